@@ -1,0 +1,29 @@
+#!/usr/bin/env bash
+# Installs the Debian packages the game needs to build, run and test, when
+# any is missing. Sourced by play.sh and test.sh.
+set -euo pipefail
+
+cirrovane_packages=(
+  cmake ninja-build g++ dpkg-dev pkgconf
+  qt6-base-dev qt6-base-private-dev qt6-translations-l10n
+  fonts-ipafont-gothic
+  libgtest-dev
+  xvfb xauth xdotool
+)
+
+cirrovane_install_missing() {
+  local missing=()
+  local p
+  for p in "$@"; do
+    if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
+      missing+=("$p")
+    fi
+  done
+  [ ${#missing[@]} -eq 0 ] && return 0
+  echo "Installing: ${missing[*]}"
+  local sudo=()
+  [ "$(id -u)" -eq 0 ] || sudo=(sudo)
+  export DEBIAN_FRONTEND=noninteractive
+  "${sudo[@]}" apt-get update -q
+  "${sudo[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
+}
