@@ -54,7 +54,8 @@ void place_ship(Form1& form, int s) {
 void hide_slot(Form1& form, int s) {
     form.ui.ship(s).visible = false;
     form.ui.shipno2(s).visible = false;
-    for (int g = 1; g <= 5; ++g) form.ui.ball(shell_slot(s, g)).visible = false;
+    for (int g = 1; g <= 5; ++g)
+        form.ui.ball(shell_slot(s, g)).visible = false;
 }
 
 }  // namespace
@@ -109,7 +110,8 @@ void setup_stage(Form1& form) {
             }
         }
     }
-    for (int s = st.enemy_count + 1; s <= 5; ++s) hide_slot(form, s);
+    for (int s = st.enemy_count + 1; s <= 5; ++s)
+        hide_slot(form, s);
 }
 
 void new_game(Form1& form) {
@@ -131,7 +133,8 @@ void new_game(Form1& form) {
     ui.Line1.y1 = ui.Line1.y2 = st.ship_y[0];
     ui.dmgview.visible = false;
     ui.ship2.visible = false;
-    for (int k = st.gun[0] + 1; k <= 5; ++k) ui.ball(k).visible = false;
+    for (int k = st.gun[0] + 1; k <= 5; ++k)
+        ui.ball(k).visible = false;
 }
 
 }  // namespace cirrovane

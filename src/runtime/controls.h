@@ -31,6 +31,8 @@ struct Font {
     float points = 0;
     bool bold = false;
     bool italic = false;
+
+    friend bool operator==(const Font&, const Font&) = default;
 };
 
 // The container a control sits in; positions are relative to it.
@@ -46,10 +48,14 @@ struct Control {
     float left = 0, top = 0;
     float width = 0, height = 0;
     bool visible = true;
+
+    friend bool operator==(const Control&, const Control&) = default;
 };
 
 struct Image : Control {
     std::string picture;  // a key from Services::load_picture or a built-in one
+
+    friend bool operator==(const Image&, const Image&) = default;
 };
 
 enum class Align { Left, Centre };
@@ -62,17 +68,23 @@ struct Label : Control {
     bool auto_size = true;  // width and height follow the text
     bool word_wrap = false;
     bool enabled = true;
+
+    friend bool operator==(const Label&, const Label&) = default;
 };
 
 struct Frame : Control {
     std::string caption;
     Font font;
+
+    friend bool operator==(const Frame&, const Frame&) = default;
 };
 
 struct PictureBox : Control {
     Rgb back_color = kSkyColour;
     MouseHandler mouse_down = nullptr;
     MouseHandler mouse_move = nullptr;
+
+    friend bool operator==(const PictureBox&, const PictureBox&) = default;
 };
 
 struct Line {
@@ -80,16 +92,22 @@ struct Line {
     float x1 = 0, y1 = 0, x2 = 0, y2 = 0;
     Rgb border_color = kBlack;
     int border_width = 1;
+
+    friend bool operator==(const Line&, const Line&) = default;
 };
 
 struct Button : Control {
     std::string caption;
     ClickHandler click = nullptr;
+
+    friend bool operator==(const Button&, const Button&) = default;
 };
 
 struct OptionButton : Control {
     std::string caption;
     bool value = false;
+
+    friend bool operator==(const OptionButton&, const OptionButton&) = default;
 };
 
 struct MenuItem {
@@ -99,12 +117,14 @@ struct MenuItem {
     ClickHandler click = nullptr;
     IndexedClickHandler indexed_click = nullptr;  // for the members of a control array
     int index = 0;
+
+    friend bool operator==(const MenuItem&, const MenuItem&) = default;
 };
 
 // A control array indexed First..Last, as the rules number it.
 template <class T, int First, int Last>
 class ControlArray {
-public:
+  public:
     static constexpr int kFirst = First;
     static constexpr int kLast = Last;
 
@@ -115,7 +135,9 @@ public:
     auto begin() const { return items_.begin(); }
     auto end() const { return items_.end(); }
 
-private:
+    friend bool operator==(const ControlArray&, const ControlArray&) = default;
+
+  private:
     std::array<T, Last - First + 1> items_{};
 };
 
@@ -155,6 +177,8 @@ struct Controls {
     IndexedClickHandler bullet_click = nullptr;
     Label turnview, view_hp, view_fuel, view_spd, shippntview, view_pow, view_rng, view_gun;
     Button restartbutton, game_endbutton;
+
+    friend bool operator==(const Controls&, const Controls&) = default;
 };
 
 }  // namespace cirrovane

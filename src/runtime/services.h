@@ -38,7 +38,7 @@ inline constexpr const char* kShell = "builtin:shell";
 // The Qt layer implements it for the real window; tests implement it with a
 // scripted random sequence, a recording pause and scripted message boxes.
 class Services {
-public:
+  public:
     virtual ~Services() = default;
 
     virtual void seed_random_from_clock() = 0;
@@ -51,8 +51,8 @@ public:
     // Paints the controls at once.
     virtual void refresh() = 0;
 
-    virtual MsgResult message_box(std::string_view text, std::string_view title,
-                                  MsgButtons buttons, MsgIcon icon = MsgIcon::None) = 0;
+    virtual MsgResult message_box(std::string_view text, std::string_view title, MsgButtons buttons,
+                                  MsgIcon icon = MsgIcon::None) = 0;
 
     // Loads a picture by a file name relative to the current directory and
     // returns the key to store in Image::picture. Never fails: a picture that

@@ -25,8 +25,8 @@ void place(Control& c, const char* name, Parent parent, float left, float top, f
     c.height = height;
 }
 
-void make_frame(Frame& f, const char* name, const char* caption, float left, float top,
-                float width, float height) {
+void make_frame(Frame& f, const char* name, const char* caption, float left, float top, float width,
+                float height) {
     place(f, name, Parent::Form, left, top, width, height);
     f.caption = caption;
     f.font = {kGothic, 9, true, false};
@@ -45,7 +45,8 @@ void make_label(Label& l, const char* name, const char* caption, float left, flo
     place(l, name, Parent::Frame2, left, top, 0, 0);
     l.caption = caption;
     l.fore_color = colour;
-    if (bold) l.font = {kGothic, 9, true, false};
+    if (bold)
+        l.font = {kGothic, 9, true, false};
 }
 
 void make_menu_item(MenuItem& m, const char* name, const char* caption, ClickHandler click) {
@@ -168,8 +169,7 @@ void build_panel(Controls& ui) {
     make_label(ui.view_gun, "view_gun", "砲数", 272, 64);
 
     make_button(ui.restartbutton, "restartbutton", p, "最初から", 344, 16, restart_click, 65, 25);
-    make_button(ui.game_endbutton, "game_endbutton", p, "終了", 344, 48, game_end_click, 65,
-                25);
+    make_button(ui.game_endbutton, "game_endbutton", p, "終了", 344, 48, game_end_click, 65, 25);
 }
 
 }  // namespace
