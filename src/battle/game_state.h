@@ -18,9 +18,7 @@ inline constexpr int kShellSlots = 30;
 inline constexpr int kGunsPerShip = 5;
 
 // The shell slot that gun g (1 to 5) of ship s owns.
-constexpr int shell_slot(int s, int g) {
-    return g + 5 * s;
-}
+constexpr int shell_slot(int s, int g) { return g + 5 * s; }
 
 namespace mode {
 inline constexpr const char* kMove = "move";

@@ -15,38 +15,28 @@ inline constexpr whole kWholeMax = std::numeric_limits<whole>::max();
 inline constexpr whole kWholeMin = std::numeric_limits<whole>::min();
 
 constexpr whole clamp_whole(long long v) {
-    if (v > kWholeMax)
-        return kWholeMax;
-    if (v < kWholeMin)
-        return kWholeMin;
+    if (v > kWholeMax) return kWholeMax;
+    if (v < kWholeMin) return kWholeMin;
     return static_cast<whole>(v);
 }
 
 // floor(v) as a whole number, saturated; NaN counts as 0.
 inline whole floor_whole(double v) {
-    if (std::isnan(v))
-        return 0;
-    if (v >= kWholeMax)
-        return kWholeMax;
-    if (v <= kWholeMin)
-        return kWholeMin;
+    if (std::isnan(v)) return 0;
+    if (v >= kWholeMax) return kWholeMax;
+    if (v <= kWholeMin) return kWholeMin;
     return static_cast<whole>(std::floor(v));
 }
 
 // round(v) with halves to the even neighbour, saturated; NaN counts as 0.
 inline whole round_whole(double v) {
-    if (std::isnan(v))
-        return 0;
-    if (v >= kWholeMax)
-        return kWholeMax;
-    if (v <= kWholeMin)
-        return kWholeMin;
+    if (std::isnan(v)) return 0;
+    if (v >= kWholeMax) return kWholeMax;
+    if (v <= kWholeMin) return kWholeMin;
     // nearbyint rounds half to even in the default rounding mode.
     return static_cast<whole>(std::nearbyint(v));
 }
 
-inline whole add_whole(whole a, long long b) {
-    return clamp_whole(a + b);
-}
+inline whole add_whole(whole a, long long b) { return clamp_whole(a + b); }
 
 }  // namespace cirrovane

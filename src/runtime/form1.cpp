@@ -7,8 +7,7 @@ namespace cirrovane {
 void select_bullet(Form1& form, int i) {
     for (int j = 0; j <= 2; ++j)
         form.ui.bullet(j).value = (j == i);
-    if (form.ui.bullet_click != nullptr)
-        form.ui.bullet_click(form, i);
+    if (form.ui.bullet_click != nullptr) form.ui.bullet_click(form, i);
 }
 
 void pause_ms(Form1& form, double ms) {

@@ -45,8 +45,7 @@ void make_label(Label& l, const char* name, const char* caption, float left, flo
     place(l, name, Parent::Frame2, left, top, 0, 0);
     l.caption = caption;
     l.fore_color = colour;
-    if (bold)
-        l.font = {kGothic, 9, true, false};
+    if (bold) l.font = {kGothic, 9, true, false};
 }
 
 void make_menu_item(MenuItem& m, const char* name, const char* caption, ClickHandler click) {

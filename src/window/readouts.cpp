@@ -6,15 +6,11 @@ namespace cirrovane {
 
 namespace {
 
-std::string with_number(const char* prefix, long long n) {
-    return prefix + std::to_string(n);
-}
+std::string with_number(const char* prefix, long long n) { return prefix + std::to_string(n); }
 
 }  // namespace
 
-void show_score(Form1& form) {
-    form.ui.shippntview.caption = with_number("得点 ", form.st.pnt[0]);
-}
+void show_score(Form1& form) { form.ui.shippntview.caption = with_number("得点 ", form.st.pnt[0]); }
 
 void show_status(Form1& form) {
     const GameState& st = form.st;
@@ -42,14 +38,11 @@ void show_ship_labels(Form1& form) {
     for (int s = 0; s <= 5; ++s) {
         std::string caption = std::to_string(s) + "(" + std::to_string(st.hp[s] - st.dmg[s]) + "/" +
                               std::to_string(st.fuel[s]) + ")";
-        if (s <= 1)
-            caption = "▲" + caption;
+        if (s <= 1) caption = "▲" + caption;
         form.ui.shipno2(s).caption = caption;
     }
 }
 
-void show_turn(Form1& form) {
-    form.ui.turnview.caption = with_number("ターン ", form.st.turn);
-}
+void show_turn(Form1& form) { form.ui.turnview.caption = with_number("ターン ", form.st.turn); }
 
 }  // namespace cirrovane

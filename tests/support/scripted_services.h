@@ -15,7 +15,7 @@ namespace cirrovane::testing {
 // seeded generator, if one is set), pauses are only recorded, message boxes
 // answer from a script and files live in memory.
 class ScriptedServices : public Services {
-public:
+  public:
     // Draws to hand out before falling back to the seeded generator.
     std::deque<float> draws;
     // With no fallback, running out of scripted draws is a test failure.
@@ -58,7 +58,7 @@ public:
 
     int total_pause_ms() const;
 
-private:
+  private:
     std::mt19937 fallback_;
     bool has_fallback_ = false;
 };
