@@ -1,8 +1,89 @@
 #include "savedata/save_commands.h"
 
+#include <cstddef>
+#include <string>
+#include <variant>
+
+#include "battle/stage_setup.h"
+#include "refit/refit_screen.h"
+#include "savedata/save_file.h"
+#include "window/readouts.h"
+
 namespace cirrovane {
 
-void savedata_click(Form1&) {}
-void loaddata_click(Form1&) {}
+namespace {
+
+constexpr const char* kSaveTitle = "データ保存";
+constexpr const char* kLoadTitle = "データ読込";
+
+// A save file is a little over a hundred bytes; anything far bigger is not
+// one, and is refused before it is read into memory.
+constexpr std::size_t kMaxSaveBytes = 4096;
+
+std::string file_problem(FileError error) {
+    const std::string file = std::string("セーブデータ ") + kSaveFileName;
+    switch (error) {
+        case FileError::NotFound:
+            return file + " が見つかりません";
+        case FileError::NotAFile:
+            return file + " はファイルではないため読込めません";
+        case FileError::TooLarge:
+            return file + " は大きすぎるため読込めません";
+        default:
+            return file + " を読込めませんでした";
+    }
+}
+
+}  // namespace
+
+void savedata_click(Form1& form) {
+    Services& sys = form.sys;
+    if (!form.ui.shipablup.visible) {
+        sys.message_box("保存は強化画面でのみ可能です", "Caution", MsgButtons::Ok,
+                        MsgIcon::Warning);
+        return;
+    }
+    if (sys.message_box("保存しますか?", kSaveTitle, MsgButtons::YesNo, MsgIcon::Question) !=
+        MsgResult::Yes) {
+        return;
+    }
+    // The file is replaced in one step, so a failed write leaves the last
+    // save as it was.
+    if (sys.write_text_file(kSaveFileName, format_save(record_from(form.st))) != FileError::None) {
+        sys.message_box(std::string("セーブデータ ") + kSaveFileName +
+                            " に保存できませんでした（前のセーブデータはそのままです）",
+                        kSaveTitle, MsgButtons::Ok, MsgIcon::Error);
+    }
+}
+
+void loaddata_click(Form1& form) {
+    Services& sys = form.sys;
+    if (sys.message_box("読込みますか?", kLoadTitle, MsgButtons::YesNo, MsgIcon::Question) !=
+        MsgResult::Yes) {
+        return;
+    }
+
+    // The whole file is read and checked before anything changes, so a bad
+    // file leaves the game exactly as it was.
+    const ReadResult file = sys.read_text_file(kSaveFileName, kMaxSaveBytes);
+    if (!file.ok()) {
+        const MsgIcon icon = file.error == FileError::NotFound ? MsgIcon::Warning : MsgIcon::Error;
+        sys.message_box(file_problem(file.error), kLoadTitle, MsgButtons::Ok, icon);
+        return;
+    }
+    const std::variant<SaveRecord, SaveError> parsed = parse_save(file.text);
+    if (const SaveError* error = std::get_if<SaveError>(&parsed)) {
+        sys.message_box(error->message, kLoadTitle, MsgButtons::Ok, MsgIcon::Error);
+        return;
+    }
+
+    apply(std::get<SaveRecord>(parsed), form.st);
+    form.ui.gameover.visible = false;
+    form.ui.sky.visible = false;
+    form.ui.shipablup.visible = true;
+    setup_stage(form);
+    update_prices(form.st);
+    show_status(form);
+}
 
 }  // namespace cirrovane
