@@ -27,7 +27,9 @@ constexpr std::array<FieldRule, kSaveLines> kFields{{
     {&SaveRecord::hp, "耐久", 1, kWholeMax},
     {&SaveRecord::pow, "威力", 0, kWholeMax},
     {&SaveRecord::spd, "船速", 0, kWholeMax},
-    {&SaveRecord::rng, "射程", 0, kWholeMax},
+    // A range of 0 would leave a straight swallow shell hanging in the air
+    // for ever, and the volley would never end.
+    {&SaveRecord::rng, "射程", 1, kWholeMax},
     {&SaveRecord::gun, "砲数", 1, 5},
     {&SaveRecord::fuel, "燃料", 0, kWholeMax},
     {&SaveRecord::ammo1, "飛燕弾の数", 0, kWholeMax},

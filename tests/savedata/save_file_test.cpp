@@ -42,7 +42,7 @@ TEST(FormatSave, WritesOneNumberPerCrLfLineInFileOrder) {
 }
 
 TEST(ParseSave, ReadsBackWhatFormatWrites) {
-    const SaveRecord least{1, 1, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+    const SaveRecord least{1, 1, 0, 0, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
     SaveRecord most;
     for (whole* f :
          {&most.stage, &most.hp, &most.pow, &most.spd, &most.rng, &most.fuel, &most.ammo1,
@@ -120,6 +120,7 @@ TEST(ParseSave, RefusesMalformedFilesWithTheLineAndReason) {
         {"stage 0", sample_with(1, "0"), InvalidValue, 1,
          "セーブデータの 1 行目が正しくありません（ステージは 1 以上です）"},
         {"durability 0", sample_with(2, "0"), InvalidValue, 2, ""},
+        {"range 0", sample_with(5, "0"), InvalidValue, 5, ""},
         {"no gun", sample_with(6, "0"), InvalidValue, 6, ""},
         {"six guns", sample_with(6, "6"), InvalidValue, 6,
          "セーブデータの 6 行目が正しくありません（砲数は 1 から 5 です）"},
