@@ -9,6 +9,9 @@ cirrovane_packages=(
   fonts-ipafont-gothic
   libgtest-dev
   xvfb xauth xdotool
+  # The window test: xwininfo measures the window, ImageMagick takes and reads
+  # the screenshot, Xlib sends the close request.
+  x11-utils imagemagick libx11-dev
 )
 
 cirrovane_install_missing() {

@@ -1,0 +1,77 @@
+#include "platform/app_setup.h"
+
+#include <QApplication>
+#include <QFont>
+#include <QLibraryInfo>
+#include <QProxyStyle>
+#include <QRegularExpression>
+#include <QStyleFactory>
+#include <QTranslator>
+#include <cmath>
+
+namespace cirrovane::platform {
+
+namespace {
+
+// The option buttons are laid out 12 and 13 pixels tall, less than the round
+// indicator Fusion draws, so the indicator is made to fit them.
+class GameStyle : public QProxyStyle {
+  public:
+    using QProxyStyle::QProxyStyle;
+
+    int pixelMetric(PixelMetric metric, const QStyleOption* option,
+                    const QWidget* widget) const override {
+        if (metric == PM_ExclusiveIndicatorWidth || metric == PM_ExclusiveIndicatorHeight)
+            return 11;
+        return QProxyStyle::pixelMetric(metric, option, widget);
+    }
+};
+
+}  // namespace
+
+void prepare_application(QApplication& app) {
+    // One style everywhere, so the controls fit the fixed layout the same way
+    // on every desktop.
+    QApplication::setStyle(new GameStyle(QStyleFactory::create("Fusion")));
+
+    QFont::insertSubstitution(kModelGothic, kJapaneseFont);
+
+    // The default font keeps its family for Latin text, but Japanese must come
+    // from the Japanese font rather than whatever fallback the system picks
+    // first, which is often a Chinese face. 12 px is 9 pt at 96 dpi, the size
+    // the layout was drawn for.
+    QFont font = QApplication::font();
+    font.setFamilies({font.family(), kJapaneseFont});
+    font.setPixelSize(12);
+    QApplication::setFont(font);
+
+    // Message boxes speak Japanese whatever the system's locale.
+    auto* translator = new QTranslator(&app);
+    if (translator->load("qtbase_ja", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(translator);
+}
+
+QFont font_for(const Font& font) {
+    const QFont base = QApplication::font();
+    QFont q;
+    if (font.family.empty())
+        q.setFamilies(base.families());
+    else
+        q.setFamilies({QString::fromStdString(font.family)});
+    if (font.points > 0)
+        q.setPixelSize(static_cast<int>(std::lround(font.points * 96 / 72)));
+    else if (base.pixelSize() > 0)
+        q.setPixelSize(base.pixelSize());
+    else
+        q.setPointSizeF(base.pointSizeF());
+    q.setBold(font.bold);
+    q.setItalic(font.italic);
+    return q;
+}
+
+QString caption_text(const std::string& caption) {
+    static const QRegularExpression breaks("\r\n|\r");
+    return QString::fromStdString(caption).replace(breaks, "\n");
+}
+
+}  // namespace cirrovane::platform

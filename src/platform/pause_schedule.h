@@ -1,0 +1,35 @@
+#pragma once
+
+#include <algorithm>
+#include <chrono>
+#include <optional>
+
+namespace cirrovane::platform {
+
+// The deadlines of the pauses of one handler. An animation pauses once per
+// frame; timing each pause from the previous deadline rather than from "now"
+// lets a late frame be made up by the next ones instead of delaying the whole
+// animation. A schedule that has fallen far behind (a message box, a stalled
+// machine) starts afresh rather than rushing through frames to catch up.
+class PauseSchedule {
+  public:
+    using Clock = std::chrono::steady_clock;
+    static constexpr std::chrono::milliseconds kCatchUpLimit{100};
+
+    // A new handler starts: its first pause is timed from when it is made.
+    void restart() { last_.reset(); }
+
+    Clock::time_point next(Clock::time_point now, int ms) {
+        const std::chrono::milliseconds step{std::max(ms, 0)};
+        Clock::time_point deadline = now + step;
+        if (last_ && *last_ + step >= now - kCatchUpLimit)
+            deadline = std::min(deadline, *last_ + step);
+        last_ = deadline;
+        return deadline;
+    }
+
+  private:
+    std::optional<Clock::time_point> last_;
+};
+
+}  // namespace cirrovane::platform

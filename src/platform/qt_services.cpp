@@ -1,0 +1,157 @@
+#include "platform/qt_services.h"
+
+#include <QEventLoop>
+#include <QFile>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QSaveFile>
+#include <QTimer>
+#include <chrono>
+#include <utility>
+
+#include "platform/form_view.h"
+
+namespace cirrovane::platform {
+
+namespace {
+
+QString from_utf8(std::string_view s) {
+    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+}
+
+// Message texts break lines the way the rules' captions do.
+QString message_text(std::string_view text) {
+    QString s = from_utf8(text);
+    s.replace("\r\n", "\n");
+    return s;
+}
+
+QMessageBox::Icon box_icon(MsgIcon icon) {
+    switch (icon) {
+        case MsgIcon::Warning:
+            return QMessageBox::Warning;
+        case MsgIcon::Question:
+            return QMessageBox::Question;
+        case MsgIcon::Error:
+            return QMessageBox::Critical;
+        case MsgIcon::None:
+            break;
+    }
+    return QMessageBox::NoIcon;
+}
+
+}  // namespace
+
+QtServices::QtServices() = default;
+QtServices::~QtServices() = default;
+
+void QtServices::mark_closing() {
+    closing_ = true;
+    if (pause_loop_ != nullptr) pause_loop_->quit();
+}
+
+void QtServices::seed_random_from_clock() {
+    const auto now = std::chrono::system_clock::now().time_since_epoch().count();
+    std::seed_seq seed{static_cast<std::uint32_t>(now), static_cast<std::uint32_t>(now >> 32)};
+    generator_.seed(seed);
+}
+
+float QtServices::random() {
+    // The top 24 bits fill a float's mantissa exactly, so the result is evenly
+    // spread and never rounds up to 1.
+    return static_cast<float>(generator_() >> 8) * (1.0f / 16777216.0f);
+}
+
+void QtServices::pause(int ms) {
+    if (closing_) throw WindowClosing{};
+    if (view_ != nullptr) view_->sync();
+
+    using namespace std::chrono;
+    const auto deadline = schedule_.next(steady_clock::now(), ms);
+    const auto wait = ceil<milliseconds>(deadline - steady_clock::now());
+
+    // Paint while waiting, but keep clicks and close requests queued until the
+    // handler has finished, as the rules expect of a pause.
+    QEventLoop loop;
+    QTimer timer;
+    timer.setTimerType(Qt::PreciseTimer);
+    timer.setSingleShot(true);
+    QObject::connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
+    timer.start(static_cast<int>(std::max<milliseconds::rep>(wait.count(), 0)));
+    QEventLoop* const outer = std::exchange(pause_loop_, &loop);
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
+    pause_loop_ = outer;
+
+    if (view_ != nullptr) view_->events_processed();
+    // A loop that ends before its timer was ended by the application quitting.
+    if (timer.isActive()) closing_ = true;
+    if (closing_) throw WindowClosing{};
+}
+
+void QtServices::refresh() {
+    if (view_ != nullptr) view_->paint_now();
+}
+
+MsgResult QtServices::message_box(std::string_view text, std::string_view title, MsgButtons buttons,
+                                  MsgIcon icon) {
+    if (view_ != nullptr) view_->sync();
+    const bool yes_no = buttons == MsgButtons::YesNo;
+    QMessageBox box(box_icon(icon), from_utf8(title), message_text(text),
+                    yes_no ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok, view_);
+    if (yes_no) {
+        box.setDefaultButton(QMessageBox::Yes);
+        // Closing the box is the cautious answer.
+        box.setEscapeButton(QMessageBox::No);
+    }
+    const int answer = box.exec();
+    if (!yes_no) return MsgResult::Ok;
+    return answer == QMessageBox::Yes ? MsgResult::Yes : MsgResult::No;
+}
+
+std::string QtServices::load_picture(std::string_view file) { return pictures_.load_file(file); }
+
+ReadResult QtServices::read_text_file(std::string_view name, std::size_t max_bytes) {
+    const QString path = from_utf8(name);
+    const QFileInfo info(path);
+    if (!info.exists()) return {FileError::NotFound, {}};
+    // A folder or a pipe of that name is no save file, and reading a pipe could
+    // block the window.
+    if (!info.isFile()) return {FileError::NotAFile, {}};
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return {FileError::Unreadable, {}};
+
+    // Read at most one byte past the limit: enough to tell that the file is too
+    // large without reading all of a huge one.
+    std::string text;
+    const std::size_t limit = max_bytes + 1;
+    char buffer[4096];
+    while (text.size() < limit) {
+        const auto want = static_cast<qint64>(std::min(sizeof buffer, limit - text.size()));
+        const qint64 got = file.read(buffer, want);
+        if (got < 0) return {FileError::Unreadable, {}};
+        if (got == 0) break;
+        text.append(buffer, static_cast<std::size_t>(got));
+    }
+    if (text.size() > max_bytes) return {FileError::TooLarge, {}};
+    return {FileError::None, std::move(text)};
+}
+
+FileError QtServices::write_text_file(std::string_view name, std::string_view text) {
+    // The new text goes to a file beside the old one, which it replaces in one
+    // step on commit; on any failure the old file is left as it was.
+    QSaveFile file(from_utf8(name));
+    if (!file.open(QIODevice::WriteOnly)) return FileError::WriteFailed;
+    const auto size = static_cast<qint64>(text.size());
+    if (file.write(text.data(), size) != size) {
+        file.cancelWriting();
+        return FileError::WriteFailed;
+    }
+    return file.commit() ? FileError::None : FileError::WriteFailed;
+}
+
+void QtServices::close_window() {
+    closing_ = true;
+    if (view_ != nullptr) view_->close_when_idle();
+}
+
+}  // namespace cirrovane::platform

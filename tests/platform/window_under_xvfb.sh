@@ -1,0 +1,161 @@
+#!/usr/bin/env bash
+# Runs the real game on the X server that xvfb-run started: measures the client
+# area of its window, checks the battle area on a screenshot, and ends the game
+# the ways a player does, each of which must end the program with status 0.
+#
+# Usage: window_under_xvfb.sh GAME CLOSE_REQUEST ASSETS_DIR
+# Set CIRROVANE_SCREENSHOT to a file name to keep a screenshot of the window.
+set -euo pipefail
+
+game=$(realpath "$1")
+close_request=$(realpath "$2")
+assets=$(realpath "$3")
+sky='#E0F0FF'
+
+work=$(mktemp -d)
+pid=
+cleanup() {
+  if [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null; then kill "$pid"; fi
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+failures=0
+fail() {
+  echo "FAIL: $*"
+  failures=$((failures + 1))
+}
+
+# The game reads its enemy pictures from the current directory.
+cp "$assets"/ship[2-6].bmp "$work"/
+cd "$work"
+
+start_game() {
+  "$game" &
+  pid=$!
+  wid=
+  for _ in $(seq 100); do
+    kill -0 "$pid" 2>/dev/null || break
+    wid=$(xdotool search --onlyvisible --name '^Cirrovane$' 2>/dev/null | head -n1 || true)
+    [ -n "$wid" ] && return 0
+    sleep 0.1
+  done
+  echo "FAIL: no window named Cirrovane appeared"
+  exit 1
+}
+
+# Waits for the game to end; its exit status must be 0.
+expect_clean_exit() {
+  local how=$1
+  for _ in $(seq 200); do
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  if kill -0 "$pid" 2>/dev/null; then
+    fail "$how: the game was still running 20 s later"
+    kill "$pid"
+  fi
+  local status=0
+  wait "$pid" || status=$?
+  pid=
+  [ "$status" -eq 0 ] || fail "$how: exit status $status"
+}
+
+# Sets win_x, win_y, win_w, win_h: the window as the X server has it. With no
+# window manager there is no frame, so this is the inside of the window:
+# menu bar and client area.
+measure_window() {
+  local info
+  info=$(xwininfo -id "$wid")
+  win_x=$(awk '/Absolute upper-left X:/ {print $4}' <<<"$info")
+  win_y=$(awk '/Absolute upper-left Y:/ {print $4}' <<<"$info")
+  win_w=$(awk '/Width:/ {print $2}' <<<"$info")
+  win_h=$(awk '/Height:/ {print $2}' <<<"$info")
+}
+
+# Takes a screenshot of the window and finds the sky-coloured rectangle in it.
+# Sets sky_x, sky_y, sky_w, sky_h, sky_share (per cent of the rectangle in the
+# sky colour) and sky_edges (per cent of its top, left and bottom edges).
+find_battle_area() {
+  import -window root "$work/screen.png"
+  convert "$work/screen.png" -crop "${win_w}x${win_h}+${win_x}+${win_y}" +repage \
+    "$work/window.png"
+  read -r sky_x sky_y sky_w sky_h sky_share sky_edges < <(
+    convert "$work/window.png" -depth 8 txt:- | awk -v sky="$sky" '
+      NR > 1 {
+        split($1, xy, /[,:]/)
+        x = xy[1] + 0; y = xy[2] + 0
+        is_sky[x, y] = ($3 == sky)
+        if ($3 == sky) {
+          if (n == 0 || x < x0) x0 = x; if (n == 0 || x > x1) x1 = x
+          if (n == 0 || y < y0) y0 = y; if (n == 0 || y > y1) y1 = y
+          n++
+        }
+      }
+      END {
+        if (n == 0) { print "0 0 0 0 0 0"; exit }
+        edge = 0; edge_sky = 0
+        for (x = x0; x <= x1; x++) { edge += 2; edge_sky += is_sky[x, y0] + is_sky[x, y1] }
+        for (y = y0; y <= y1; y++) { edge++; edge_sky += is_sky[x0, y] }
+        w = x1 - x0 + 1; h = y1 - y0 + 1
+        printf "%d %d %d %d %d %d\n", x0, y0, w, h, 100 * n / (w * h), 100 * edge_sky / edge
+      }')
+}
+
+# Waits until the window shows its battle area whole, so that measurements and
+# clicks do not race the first paint on a busy machine.
+wait_until_drawn() {
+  for _ in $(seq 50); do
+    measure_window
+    find_battle_area
+    [ "$sky_w" -eq 400 ] && [ "$sky_h" -eq 200 ] && return 0
+    sleep 0.2
+  done
+}
+
+# 1. The window, its client area and the battle area; then the close box.
+start_game
+wait_until_drawn
+if [ -n "${CIRROVANE_SCREENSHOT:-}" ]; then cp "$work/window.png" "$CIRROVANE_SCREENSHOT"; fi
+echo "window ${win_w}x${win_h}; sky ${sky_w}x${sky_h} at ${sky_x},${sky_y};" \
+  "${sky_share}% sky, edges ${sky_edges}%"
+
+# The battle area is exactly 400 x 200 and stands at (8, 16) inside the frame
+# at (8, 0) of the client area, so the client area starts 16 pixels above and
+# to the left of it: what lies above that is the menu bar.
+[ "$sky_w" -eq 400 ] && [ "$sky_h" -eq 200 ] || fail "battle area is ${sky_w}x${sky_h}"
+[ "$sky_share" -ge 90 ] || fail "only ${sky_share}% of the battle area is sky"
+[ "$sky_edges" -eq 100 ] || fail "the battle area's edges are ${sky_edges}% sky"
+[ "$sky_x" -eq 16 ] || fail "battle area starts ${sky_x} pixels into the window"
+client_top=$((sky_y - 16))
+client_h=$((win_h - client_top))
+[ "$client_top" -gt 0 ] || fail "no menu bar above the client area"
+[ "$win_w" -eq 433 ] || fail "client area is $win_w wide"
+[ "$client_h" -eq 313 ] || fail "client area is $client_h high below a menu bar of $client_top"
+echo "client area ${win_w}x${client_h} below a menu bar of ${client_top}"
+
+"$close_request" "$wid"
+expect_clean_exit "close box"
+
+# 2. The quit button, "終了" at (344, 48) in the panel at (8, 224), 65 x 25.
+start_game
+wait_until_drawn
+xdotool mousemove --window "$wid" $((8 + 344 + 32)) $((client_top + 224 + 48 + 12)) click 1
+expect_clean_exit "quit button"
+
+# 3. The close box pressed while a turn is playing: the request waits for the
+# turn's handler, which then ends the program.
+start_game
+wait_until_drawn
+for _ in 1 2; do
+  xdotool mousemove --window "$wid" 200 $((client_top + 16 + 100)) click 1
+  sleep 0.1
+done
+"$close_request" "$wid"
+expect_clean_exit "close box during a turn"
+
+if [ "$failures" -ne 0 ]; then
+  echo "$failures check(s) failed"
+  exit 1
+fi
+echo "all checks passed"
