@@ -111,7 +111,9 @@ TEST(SetupStage, KeepsFleetWithinFiveAndHidesUnusedSlots) {
                 const bool used = s <= st.enemy_count;
                 EXPECT_EQ(game.ui().ship(s).visible, used);
                 EXPECT_EQ(game.ui().shipno2(s).visible, used);
-                if (used) EXPECT_TRUE(st.afloat(s)) << "stage " << stage << " slot " << s;
+                if (used) {
+                    EXPECT_TRUE(st.afloat(s)) << "stage " << stage << " slot " << s;
+                }
                 for (int g = 1; g <= 5; ++g)
                     EXPECT_FALSE(game.ui().ball(g + 5 * s).visible);
             }
