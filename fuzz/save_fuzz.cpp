@@ -1,0 +1,148 @@
+// Fuzzes the save-file reader that a load runs. For every input, parse_save
+// must give either a whole record that the game can play with or an error that
+// names a line; it must agree with a second, plainer reading of the format
+// below; and a record it gives must format to a file that reads back the same.
+// Any disagreement aborts, so libFuzzer keeps the input that shows it.
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+#include <variant>
+
+#include "battle/game_state.h"
+#include "savedata/save_file.h"
+
+namespace {
+
+using namespace cirrovane;
+
+[[noreturn]] void fault(const char* what) {
+    std::fprintf(stderr, "save_fuzz: %s\n", what);
+    std::abort();
+}
+
+void require(bool ok, const char* what) {
+    if (!ok) fault(what);
+}
+
+// The lines of the file, in order, with the least and most the game can
+// play with.
+struct Line {
+    whole SaveRecord::*field;
+    int least, most;
+};
+
+constexpr int kMax = 32767;
+constexpr std::array<Line, kSaveLines> kLines{{
+    {&SaveRecord::stage, 1, kMax},
+    {&SaveRecord::hp, 1, kMax},
+    {&SaveRecord::pow, 0, kMax},
+    {&SaveRecord::spd, 0, kMax},
+    {&SaveRecord::rng, 1, kMax},
+    {&SaveRecord::gun, 1, 5},
+    {&SaveRecord::fuel, 0, kMax},
+    {&SaveRecord::ammo1, 0, kMax},
+    {&SaveRecord::ammo2, 0, kMax},
+    {&SaveRecord::repkit_count, 0, kMax},
+    {&SaveRecord::boost_count, 0, kMax},
+    {&SaveRecord::score, 0, kMax},
+    {&SaveRecord::bought_hp, 0, kMax},
+    {&SaveRecord::bought_pow, 0, kMax},
+    {&SaveRecord::bought_spd, 0, kMax},
+    {&SaveRecord::bought_rng, 0, kMax},
+    {&SaveRecord::bought_gun, 0, kMax},
+}};
+
+struct Refusal {
+    SaveProblem problem;
+    int line;
+};
+
+// The format read the simple way: an optional byte order mark, lines split at
+// LF, blanks (space, tab, CR) around an optional minus sign and decimal
+// digits, every value within its line's limits.
+std::variant<SaveRecord, Refusal> read_plainly(std::string_view text) {
+    if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
+    SaveRecord record;
+    for (int n = 1; n <= kSaveLines; ++n) {
+        if (text.empty()) return Refusal{SaveProblem::TooFewLines, n - 1};
+        std::string_view line = text.substr(0, text.find('\n'));
+        text.remove_prefix(line.size() < text.size() ? line.size() + 1 : text.size());
+
+        auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r'; };
+        while (!line.empty() && blank(line.front()))
+            line.remove_prefix(1);
+        while (!line.empty() && blank(line.back()))
+            line.remove_suffix(1);
+        const bool negative = !line.empty() && line.front() == '-';
+        if (negative) line.remove_prefix(1);
+        if (line.empty()) return Refusal{SaveProblem::NotANumber, n};
+        for (char c : line) {
+            if (c < '0' || c > '9') return Refusal{SaveProblem::NotANumber, n};
+        }
+        while (line.size() > 1 && line.front() == '0')
+            line.remove_prefix(1);
+        if (line.size() > 5) return Refusal{SaveProblem::OutOfRange, n};
+        long value = 0;
+        for (char c : line)
+            value = value * 10 + (c - '0');
+        if (negative) value = -value;
+        if (value < -32768 || value > kMax) return Refusal{SaveProblem::OutOfRange, n};
+
+        const Line& rule = kLines[static_cast<std::size_t>(n - 1)];
+        if (value < rule.least || value > rule.most) return Refusal{SaveProblem::InvalidValue, n};
+        record.*rule.field = static_cast<whole>(value);
+    }
+    return record;
+}
+
+void check_record(const SaveRecord& record) {
+    for (const Line& rule : kLines) {
+        const int v = record.*rule.field;
+        require(v >= rule.least && v <= rule.most, "a record holds a value the game refuses");
+    }
+
+    // Formatting gives 17 CR LF lines that read back as the same record.
+    const std::string text = format_save(record);
+    std::size_t lines = 0;
+    for (std::size_t at = text.find("\r\n"); at != std::string::npos;
+         at = text.find("\r\n", at + 2))
+        ++lines;
+    require(lines == kSaveLines && text.ends_with("\r\n"), "a formatted record is not 17 lines");
+    const auto again = parse_save(text);
+    require(std::holds_alternative<SaveRecord>(again), "a formatted record does not read back");
+    require(std::get<SaveRecord>(again) == record, "a formatted record reads back differently");
+    require(format_save(std::get<SaveRecord>(again)) == text, "formatting is not stable");
+
+    // A load writes exactly the saved fields, and a save reads them back.
+    GameState st;
+    apply(record, st);
+    require(record_from(st) == record, "the record does not survive the game state");
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string_view text(reinterpret_cast<const char*>(data), size);
+    const auto parsed = parse_save(text);
+    const auto plain = read_plainly(text);
+
+    if (const SaveRecord* record = std::get_if<SaveRecord>(&parsed)) {
+        require(std::holds_alternative<SaveRecord>(plain), "a file the format refuses was read");
+        require(*record == std::get<SaveRecord>(plain), "a file was read into the wrong fields");
+        check_record(*record);
+        return 0;
+    }
+
+    const SaveError& error = std::get<SaveError>(parsed);
+    require(!error.message.empty(), "a refusal says nothing");
+    require(std::holds_alternative<Refusal>(plain), "a sound file was refused");
+    const Refusal& expected = std::get<Refusal>(plain);
+    require(error.problem == expected.problem, "a refusal names the wrong problem");
+    require(error.line == expected.line, "a refusal names the wrong line");
+    return 0;
+}
