@@ -14,6 +14,13 @@ cirrovane_packages=(
   x11-utils imagemagick libx11-dev
 )
 
+# Only the full test run needs these: the fuzzer is built with clang, and the
+# package's desktop entry and metadata are validated.
+cirrovane_test_packages=(
+  clang-14 libclang-rt-14-dev
+  desktop-file-utils appstream
+)
+
 cirrovane_install_missing() {
   local missing=()
   local p

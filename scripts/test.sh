@@ -1,10 +1,18 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds the game with warnings as errors and runs
-# every test.
+# Installs what is missing, then builds and runs every test: the normal build
+# with warnings as errors, the same suite under the address, undefined
+# behaviour and leak sanitizers, and a minute of fuzzing the save-file reader.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/deps.sh
-cirrovane_install_missing "${cirrovane_packages[@]}"
+cirrovane_install_missing "${cirrovane_packages[@]}" "${cirrovane_test_packages[@]}"
+
 cmake --preset ci
 cmake --build --preset ci
 ctest --preset ci
+
+cmake --preset asan
+cmake --build --preset asan
+ctest --preset asan
+
+bash fuzz/run.sh "${CIRROVANE_FUZZ_SECONDS:-60}"
