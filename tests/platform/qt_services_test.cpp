@@ -141,6 +141,19 @@ TEST_F(TextFiles, WritingReplacesTheWholeFileOrNothing) {
         << "failed writes leave no temporary files";
 }
 
+// Run by CTest as an unprivileged user (root writes anywhere): a save into a
+// folder the player may not write fails, and the last save is left whole.
+TEST_F(TextFiles, ReadOnlyFolderFailsTheSaveAndKeepsTheOldFile) {
+    if (geteuid() == 0) GTEST_SKIP() << "root writes whatever the folder's mode";
+    write("spdata.txt", "1\r\n");
+    ASSERT_EQ(chmod(".", 0555), 0);
+    const FileError error = services.write_text_file("spdata.txt", "2\r\n");
+    ASSERT_EQ(chmod(".", 0755), 0);
+    EXPECT_EQ(error, FileError::WriteFailed);
+    EXPECT_EQ(read("spdata.txt"), "1\r\n");
+    EXPECT_EQ(QDir().entryList(QDir::Files), QStringList{"spdata.txt"});
+}
+
 using Pictures = InFolder;
 
 QImage checker(QColor a, QColor b) {
@@ -156,6 +169,9 @@ TEST_F(Pictures, AFileInTheFolderWinsAndTheGameFallsBackToItsOwnCopies) {
     ASSERT_TRUE(own.save("ship3.bmp"));
     write("ship4.bmp", "");
     write("ship5.bmp", "not a picture");
+    QFile::copy(":/pictures/ship2.bmp", "ship2.bmp");
+    QFile::setPermissions("ship2.bmp", QFile::ReadOwner | QFile::WriteOwner);
+    QFile::resize("ship2.bmp", 60);  // a header with no pixels
     QDir().mkdir("ship6.bmp");
 
     struct Case {
