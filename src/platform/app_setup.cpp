@@ -29,6 +29,15 @@ class GameStyle : public QProxyStyle {
 
 }  // namespace
 
+void prepare_platform() {
+    // On X11, Qt hands each painted frame to the server in shared memory and
+    // then waits for a round trip before painting over it again: at every
+    // frame of an animation the program wakes twice as often as it needs to.
+    // The window is small, so sending its frames over the connection costs
+    // less. An explicit setting of the user's wins.
+    if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM")) qputenv("QT_XCB_NO_MITSHM", "1");
+}
+
 void prepare_application(QApplication& app) {
     // One style everywhere, so the controls fit the fixed layout the same way
     // on every desktop.

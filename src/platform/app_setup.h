@@ -15,6 +15,10 @@ namespace cirrovane::platform {
 inline constexpr const char* kModelGothic = "ＭＳ Ｐゴシック";
 inline constexpr const char* kJapaneseFont = "IPAPGothic";
 
+// Settings the window system reads when the application is created. Call once,
+// before it is.
+void prepare_platform();
+
 // Fonts, style and translations that make the window look and read the same
 // on every desktop. Call once, right after the application is created.
 void prepare_application(QApplication& app);

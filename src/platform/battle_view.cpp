@@ -30,6 +30,11 @@ constexpr int kItems = kGameover + 1;
 // pen width), so repaints take in a margin.
 constexpr int kMargin = 3;
 
+// A frame that changes a few separate places repaints just those; past this
+// many, working out the exact region costs more than painting the one box
+// that holds them all, as when thirty shells are in the air.
+constexpr std::size_t kMostDirtyBoxes = 8;
+
 int px(float v) { return static_cast<int>(std::lround(v)); }
 
 QColor colour_of(Rgb c) { return QColor(c.r, c.g, c.b); }
@@ -89,11 +94,21 @@ void BattleView::sync() {
     sync_text(items_[kDamage], ui_.dmgview, ui_.dmgview.fore_color);
     sync_text(items_[kGameover], ui_.gameover, ui_.gameover.fore_color);
 
-    if (repaint_all) dirty_ = rect();
-    if (!dirty_.isEmpty()) {
-        update(dirty_);
-        unpainted_ += dirty_;
-        dirty_ = QRegion();
+    if (repaint_all) dirty_.assign(1, rect());
+    if (!dirty_.empty()) {
+        QRegion region;
+        if (dirty_.size() > kMostDirtyBoxes) {
+            QRect all;
+            for (const QRect& part : dirty_)
+                all |= part;
+            region = all;
+        } else {
+            for (const QRect& part : dirty_)
+                region += part;
+        }
+        update(region);
+        unpainted_ += region;
+        dirty_.clear();
     }
 }
 
@@ -102,7 +117,21 @@ void BattleView::paint_now() {
 }
 
 void BattleView::mark(const Item& item) {
-    if (item.visible) dirty_ += item.box.adjusted(-kMargin, -kMargin, kMargin, kMargin);
+    if (!item.visible) return;
+    // A sprite that moves a little overlaps where it was, and a number label
+    // touches its ship: boxes that overlap become one box that covers both.
+    QRect box = item.box.adjusted(-kMargin, -kMargin, kMargin, kMargin);
+    for (std::size_t i = 0; i < dirty_.size();) {
+        if (dirty_[i].intersects(box)) {
+            box |= dirty_[i];
+            dirty_[i] = dirty_.back();
+            dirty_.pop_back();
+            i = 0;  // the grown box may now reach boxes already passed
+        } else {
+            ++i;
+        }
+    }
+    dirty_.push_back(box);
 }
 
 void BattleView::sync_picture(Item& item, const Image& image) {
@@ -121,11 +150,18 @@ void BattleView::sync_text(Item& item, const Label& label, Rgb colour) {
     QSize size = item.box.size();
     if (relayout) {
         item.qfont = font_for(label.font);
-        item.lines = caption_text(label.caption).split(QLatin1Char('\n'));
         const QFontMetrics metrics(item.qfont);
         int width = 0;
-        for (const QString& line : item.lines)
+        item.lines.clear();
+        // Shaping text is the dearest part of drawing it, so each line is
+        // shaped here, when its caption changes, rather than at every paint.
+        for (const QString& line : caption_text(label.caption).split(QLatin1Char('\n'))) {
             width = std::max(width, metrics.horizontalAdvance(line));
+            QStaticText text(line);
+            text.setTextFormat(Qt::PlainText);
+            text.prepare(QTransform(), item.qfont);
+            item.lines.push_back(std::move(text));
+        }
         item.line_height = metrics.lineSpacing();
         size = QSize(width, item.line_height * static_cast<int>(item.lines.size()));
     }
@@ -205,12 +241,15 @@ void BattleView::draw_picture(QPainter& p, const Item& item) {
 void BattleView::draw_text(QPainter& p, const Item& item) {
     p.setFont(item.qfont);
     p.setPen(colour_of(item.colour));
-    const int flags = Qt::AlignTop | Qt::TextSingleLine | Qt::TextDontClip |
-                      (item.align == Align::Centre ? Qt::AlignHCenter : Qt::AlignLeft);
-    QRect line(item.box.x(), item.box.y(), item.box.width(), item.line_height);
-    for (const QString& text : item.lines) {
-        p.drawText(line, flags, text);
-        line.translate(0, item.line_height);
+    QPointF at(item.box.x(), item.box.y());
+    for (const QStaticText& text : item.lines) {
+        // A centred line never starts left of the box: the box is as wide as the
+        // widest line's whole-pixel advance, which its exact width can pass.
+        const qreal indent = item.align == Align::Centre
+                                 ? std::max<qreal>(0, (item.box.width() - text.size().width()) / 2)
+                                 : 0;
+        p.drawStaticText(at + QPointF(indent, 0), text);
+        at.ry() += item.line_height;
     }
 }
 

@@ -2,7 +2,7 @@
 
 #include <QFont>
 #include <QRegion>
-#include <QStringList>
+#include <QStaticText>
 #include <QWidget>
 #include <string>
 #include <vector>
@@ -55,7 +55,7 @@ class BattleView : public QWidget {
         int width = 1;
         // Worked out from the fields above when they change.
         QFont qfont;
-        QStringList lines;
+        std::vector<QStaticText> lines;  // laid out once, drawn every frame
         int line_height = 0;
     };
 
@@ -72,8 +72,8 @@ class BattleView : public QWidget {
     PictureBox pushed_;
     bool pushed_once_ = false;
     unsigned picture_generation_ = 0;
-    QRegion dirty_;      // changed in the sync under way
-    QRegion unpainted_;  // changed and not yet painted
+    std::vector<QRect> dirty_;  // changed in the sync under way, overlaps merged
+    QRegion unpainted_;         // changed and not yet painted
 };
 
 }  // namespace cirrovane::platform

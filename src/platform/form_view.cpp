@@ -188,6 +188,17 @@ void FormView::sync() {
     for (int i = 0; i <= 4; ++i)
         push_menu_item(speed_items_[static_cast<std::size_t>(i)], ui.speed(i), pushed_.speed(i),
                        all);
+    // Remembered, so that the next sync pushes only what changes: setting the
+    // same icon again would send it to the display at every frame.
+    pushed_.caption = ui.caption;
+    pushed_.icon = ui.icon;
+    pushed_.client_width = ui.client_width;
+    pushed_.client_height = ui.client_height;
+    pushed_.dat_caption = ui.dat_caption;
+    pushed_.sokudo_caption = ui.sokudo_caption;
+    for (std::size_t i = 0; i < kDatItems.size(); ++i)
+        pushed_.*kDatItems[i] = ui.*kDatItems[i];
+    pushed_.speed = ui.speed;
 
     for (std::size_t i = 0; i < kFrames.size(); ++i) {
         const Frame& now = ui.*kFrames[i];
