@@ -18,7 +18,7 @@ cirrovane_packages=(
 # package's desktop entry and metadata are validated.
 cirrovane_test_packages=(
   clang-14 libclang-rt-14-dev
-  desktop-file-utils appstream
+  desktop-file-utils appstream file
 )
 
 cirrovane_install_missing() {

@@ -1,8 +1,11 @@
 #include "platform/picture_cache.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QImage>
 #include <QPainter>
+#include <cstdio>
 
 #include "runtime/controls.h"
 #include "runtime/services.h"
@@ -53,17 +56,40 @@ QImage stand_in(const BuiltIn& b) {
 
 }  // namespace
 
-std::string PictureCache::load_file(std::string_view file) {
-    const QString name = QString::fromUtf8(file.data(), static_cast<qsizetype>(file.size()));
+bool PictureCache::load_into(const QString& path, const std::string& key) {
     QImage image;
     // Only a plain file is read: a folder or a pipe of that name is no picture.
-    if (QFileInfo(name).isFile()) image.load(name);
-    if (!image.isNull()) {
-        const std::string key = "file:" + std::string(file);
-        store(key, opaque(image));
-        return key;
+    if (QFileInfo(path).isFile()) image.load(path);
+    if (image.isNull()) return false;
+    store(key, opaque(image));
+    return true;
+}
+
+QString PictureCache::data_folder() {
+    if (!data_folder_) {
+        data_folder_ = QCoreApplication::instance() == nullptr
+                           ? QString()
+                           : QDir::cleanPath(QCoreApplication::applicationDirPath() + "/" +
+                                             CIRROVANE_DATA_FROM_BIN);
     }
-    const std::string resource = kResourceFolder + std::string(file);
+    return *data_folder_;
+}
+
+std::string PictureCache::load_file(std::string_view file) {
+    const std::string name(file);
+    const QString qname = QString::fromStdString(name);
+    if (load_into(qname, "file:" + name)) return "file:" + name;
+    const QString installed = data_folder();
+    if (!installed.isEmpty() && load_into(installed + "/" + qname, "data:" + name))
+        return "data:" + name;
+
+    if (warned_.insert(name).second) {
+        std::fprintf(stderr,
+                     "cirrovane: no usable %s in the current folder or in %s; "
+                     "using the game's own copy\n",
+                     name.c_str(), qPrintable(installed.isEmpty() ? "the data folder" : installed));
+    }
+    const std::string resource = kResourceFolder + name;
     if (QFileInfo::exists(QString::fromStdString(resource)) && !pixmap(resource).isNull())
         return resource;
     return picture::kEnemy;

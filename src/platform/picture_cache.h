@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QPixmap>
+#include <QString>
+#include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -9,13 +12,19 @@ namespace cirrovane::platform {
 
 // The pictures the window shows, by the keys stored in Image::picture: the
 // built-in keys of services.h, "file:<name>" for a picture read from the
-// current directory, and ":/pictures/<name>" for the game's own copy of a file.
+// current directory, "data:<name>" for one from the installed data folder, and
+// ":/pictures/<name>" for the game's own copy of a file.
 class PictureCache {
   public:
     // Reads a picture file from the current directory. A missing, unreadable or
-    // empty file falls back to the embedded copy of the same name, and that to
-    // the built-in enemy picture.
+    // empty file there is looked for in the installed data folder, then falls
+    // back to the embedded copy of the same name (saying so once on stderr),
+    // and that to the built-in enemy picture.
     std::string load_file(std::string_view file);
+
+    // Where an installed game keeps its pictures; by default the data folder
+    // beside the program's own bin folder.
+    void set_data_folder(const QString& folder) { data_folder_ = folder; }
 
     // The picture for a key; an unknown key shows the enemy picture.
     const QPixmap& pixmap(const std::string& key);
@@ -28,7 +37,12 @@ class PictureCache {
     QPixmap resolve(const std::string& key);
     void store(const std::string& key, const QImage& image);
 
+    bool load_into(const QString& path, const std::string& key);
+    QString data_folder();
+
     std::unordered_map<std::string, QPixmap> pixmaps_;
+    std::optional<QString> data_folder_;
+    std::set<std::string> warned_;
     unsigned generation_ = 0;
 };
 

@@ -190,6 +190,20 @@ TEST_F(Pictures, AFileInTheFolderWinsAndTheGameFallsBackToItsOwnCopies) {
     EXPECT_EQ(services.pictures().pixmap("file:ship3.bmp").toImage(), own);
 }
 
+TEST_F(Pictures, AnInstalledGameFindsItsPicturesInItsDataFolder) {
+    QDir().mkdir("data");
+    const QImage installed = checker(Qt::green, Qt::black);
+    ASSERT_TRUE(installed.save("data/ship4.bmp"));
+    ASSERT_TRUE(checker(Qt::red, Qt::yellow).save("ship5.bmp"));
+    ASSERT_TRUE(checker(Qt::red, Qt::yellow).save("data/ship5.bmp"));
+    services.pictures().set_data_folder(QDir::current().filePath("data"));
+
+    EXPECT_EQ(services.load_picture("ship4.bmp"), "data:ship4.bmp");
+    EXPECT_EQ(services.pictures().pixmap("data:ship4.bmp").toImage(), installed);
+    EXPECT_EQ(services.load_picture("ship5.bmp"), "file:ship5.bmp") << "the current folder wins";
+    EXPECT_EQ(services.load_picture("ship6.bmp"), ":/pictures/ship6.bmp");
+}
+
 TEST_F(Pictures, AReplacedFileIsShownAfresh) {
     ASSERT_TRUE(checker(Qt::red, Qt::yellow).save("ship2.bmp"));
     const std::string key = services.load_picture("ship2.bmp");

@@ -154,6 +154,22 @@ done
 "$close_request" "$wid"
 expect_clean_exit "close box during a turn"
 
+# 4. Asked to stop by its session (SIGTERM) in the middle of a turn: the turn
+# unwinds, nothing is left half written, and the program ends with status 0.
+for signal in TERM INT; do
+  start_game
+  wait_until_drawn
+  for _ in 1 2; do
+    xdotool mousemove --window "$wid" 200 $((client_top + 16 + 100)) click 1
+    sleep 0.1
+  done
+  sleep 0.3
+  kill -s "$signal" "$pid"
+  expect_clean_exit "SIG$signal during a turn"
+done
+leftovers=$(find . -maxdepth 1 -type f ! -name 'ship[2-6].bmp' ! -name '*.png' | head -n 3)
+[ -z "$leftovers" ] || fail "files left behind in the game's folder: $leftovers"
+
 if [ "$failures" -ne 0 ]; then
   echo "$failures check(s) failed"
   exit 1

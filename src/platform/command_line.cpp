@@ -1,0 +1,48 @@
+#include "platform/command_line.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QStringList>
+#include <cstdio>
+
+namespace cirrovane::platform {
+
+int handle_command_line(const QStringList& arguments) {
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        "Turn-based airship artillery. Reads its pictures from the current folder "
+        "(else its data folder) and saves to spdata.txt there.");
+    // Qt's own help option would also offer the toolkit's options, which this
+    // program refuses.
+    const QCommandLineOption help({"h", "help"}, "Displays this help and exits.");
+    const QCommandLineOption version({"v", "version"}, "Displays the version and exits.");
+    parser.addOption(help);
+    parser.addOption(version);
+    if (!parser.parse(arguments)) {
+        std::fprintf(stderr, "%s: %s (try --help)\n",
+                     qPrintable(QCoreApplication::applicationName()),
+                     qPrintable(parser.errorText()));
+        return 2;
+    }
+    if (!parser.positionalArguments().isEmpty()) {
+        std::fprintf(stderr, "%s: unexpected argument '%s' (try --help)\n",
+                     qPrintable(QCoreApplication::applicationName()),
+                     qPrintable(parser.positionalArguments().first()));
+        return 2;
+    }
+    if (parser.isSet(help)) {
+        // With no application object yet, Qt cannot name the program itself.
+        QString text = parser.helpText();
+        text.replace("<executable_name>", QCoreApplication::applicationName());
+        std::fputs(qPrintable(text), stdout);
+        return 0;
+    }
+    if (parser.isSet(version)) {
+        std::printf("%s %s\n", qPrintable(QCoreApplication::applicationName()),
+                    qPrintable(QCoreApplication::applicationVersion()));
+        return 0;
+    }
+    return -1;
+}
+
+}  // namespace cirrovane::platform

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QObject>
+
+namespace cirrovane::platform {
+
+// Turns SIGTERM, SIGINT and SIGHUP into a clean quit of the application, so a
+// game asked to stop by its session or a terminal ends like a closed window:
+// any turn in progress unwinds and the program exits with status 0.
+void quit_on_termination_signals(QObject* parent);
+
+}  // namespace cirrovane::platform

@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# --help and --version print and exit 0 without a display; anything else is
+# refused with one line on stderr and status 2.
+set -uo pipefail
+game=$1
+version=$2
+failures=0
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+
+unset DISPLAY WAYLAND_DISPLAY
+export QT_QPA_PLATFORM=xcb  # a display is needed to play, not to answer these
+
+for opt in --help -h; do
+  out=$("$game" "$opt" 2>/dev/null); status=$?
+  [ "$status" -eq 0 ] || fail "$opt: status $status"
+  grep -q '^Usage: cirrovane' <<<"$out" || fail "$opt: no usage line"
+done
+for opt in --version -v; do
+  out=$("$game" "$opt" 2>/dev/null); status=$?
+  [ "$status" -eq 0 ] || fail "$opt: status $status"
+  [ "$out" = "cirrovane $version" ] || fail "$opt printed '$out'"
+done
+for args in "--fullscreen" "-platform offscreen" "save.txt" "--help extra"; do
+  # shellcheck disable=SC2086
+  err=$("$game" $args 2>&1 >/dev/null); status=$?
+  [ "$status" -eq 2 ] || fail "'$args': status $status"
+  [ "$(wc -l <<<"$err")" -eq 1 ] || fail "'$args': stderr is not one line: $err"
+done
+
+[ "$failures" -eq 0 ] || exit 1
+echo "all checks passed"

@@ -1,0 +1,63 @@
+#!/usr/bin/env bash
+# Builds the Debian package from a build folder, checks its contents and
+# dependencies, unpacks it into a temporary root and starts the unpacked game
+# from an empty folder: it must find its pictures in its own data folder.
+set -uo pipefail
+build=$(realpath "$1")
+work=$(mktemp -d)
+pid=
+cleanup() {
+  [ -n "$pid" ] && kill "$pid" 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+failures=0
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+
+cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work/out" >"$work/cpack.log" 2>&1 ||
+  { cat "$work/cpack.log"; exit 1; }
+deb=$(find "$work/out" -maxdepth 1 -name 'cirrovane_*.deb' | head -n1)
+[ -n "$deb" ] || { echo "FAIL: no package"; exit 1; }
+echo "package: $(basename "$deb")"
+
+contents=$(dpkg-deb -c "$deb" | awk '{print $6}')
+for f in ./usr/bin/cirrovane ./usr/share/applications/cirrovane.desktop \
+  ./usr/share/metainfo/org.cirrovane.Cirrovane.metainfo.xml \
+  ./usr/share/man/man6/cirrovane.6.gz \
+  ./usr/share/cirrovane/ship{2,3,4,5,6}.bmp \
+  ./usr/share/icons/hicolor/{16x16,32x32,48x48,64x64,128x128,256x256}/apps/cirrovane.png; do
+  grep -qxF "$f" <<<"$contents" || fail "missing $f"
+done
+
+depends=$(dpkg-deb -f "$deb" Depends)
+echo "Depends: $depends"
+for d in fonts-ipafont-gothic libqt6widgets6 libqt6gui6 libc6; do
+  grep -q "\b$d\b" <<<"$depends" || fail "Depends lacks $d"
+done
+
+root="$work/root"
+dpkg-deb -x "$deb" "$root"
+icon="$root/usr/share/icons/hicolor/256x256/apps/cirrovane.png"
+file "$icon" | grep -q '256 x 256' || fail "the 256 icon is $(file -b "$icon")"
+zcat "$root/usr/share/man/man6/cirrovane.6.gz" | grep -q '^\.TH CIRROVANE 6' ||
+  fail "the manual page has no title line"
+
+# From an empty folder: every enemy picture must come from the data folder.
+mkdir "$work/empty"
+cd "$work/empty"
+QT_QPA_PLATFORM=offscreen "$root/usr/bin/cirrovane" 2>"$work/stderr" &
+pid=$!
+sleep 2
+kill -0 "$pid" 2>/dev/null || fail "the unpacked game did not keep running"
+kill -TERM "$pid"
+status=0
+wait "$pid" || status=$?
+pid=
+[ "$status" -eq 0 ] || fail "the unpacked game ended with status $status"
+if grep -q "no usable" "$work/stderr"; then
+  fail "the unpacked game did not find its pictures: $(cat "$work/stderr")"
+fi
+[ -z "$(ls -A "$work/empty")" ] || fail "the game wrote into the folder: $(ls -A "$work/empty")"
+
+[ "$failures" -eq 0 ] || exit 1
+echo "all checks passed"
