@@ -1,10 +1,16 @@
 #include "platform/battle_view.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QStringList>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
 #include <cmath>
+#include <utility>
 
 #include "platform/app_setup.h"
 #include "platform/picture_cache.h"
@@ -39,6 +45,28 @@ int px(float v) { return static_cast<int>(std::lround(v)); }
 
 QColor colour_of(Rgb c) { return QColor(c.r, c.g, c.b); }
 
+// Assistive technology sees the battle area as a canvas, a drawn area that
+// takes the mouse. Its description is kept by the view, which announces each
+// change itself: setting the widget's accessible description instead is
+// announced by some Qt versions and not by others.
+class AccessibleBattleArea : public QAccessibleWidget {
+  public:
+    explicit AccessibleBattleArea(BattleView* view)
+        : QAccessibleWidget(view, QAccessible::Canvas) {}
+
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Description) return static_cast<BattleView*>(widget())->description();
+        return QAccessibleWidget::text(t);
+    }
+};
+
+QAccessibleInterface* accessible_battle_area(const QString& class_name, QObject* object) {
+    if (auto* view = qobject_cast<BattleView*>(object);
+        view != nullptr && class_name == QLatin1String(BattleView::staticMetaObject.className()))
+        return new AccessibleBattleArea(view);
+    return nullptr;
+}
+
 int button_code(Qt::MouseButtons buttons) {
     int code = 0;
     if (buttons & Qt::LeftButton) code |= 1;
@@ -61,6 +89,14 @@ BattleView::BattleView(const Controls& ui, PictureCache& pictures, QWidget* pare
     : QWidget(parent), ui_(ui), pictures_(pictures), items_(kItems) {
     setObjectName("Picture1");
     setMouseTracking(true);
+    [[maybe_unused]] static const bool factory_installed = [] {
+        QAccessible::installFactory(accessible_battle_area);
+        return true;
+    }();
+    setAccessibleName(QStringLiteral("戦闘空域"));
+    // Tab reaches the area, so that a screen reader reads its description; a
+    // click still leaves the focus where it was.
+    setFocusPolicy(Qt::TabFocus);
     // paintEvent fills its whole area, so Qt need not clear it first.
     setAttribute(Qt::WA_OpaquePaintEvent);
     for (int i = kFirstNumber; i < kLine; ++i)
@@ -80,11 +116,18 @@ void BattleView::sync() {
     if (!pushed_once_ || box.visible != pushed_.visible) setVisible(box.visible);
     if (!pushed_once_ || box.back_color != pushed_.back_color) repaint_all = true;
     pushed_ = box;
-    pushed_once_ = true;
 
+    // The description is rebuilt only when its words change, never because
+    // something moved: ships and labels move at every frame of a turn.
+    bool reworded = false;
+    if (ui_.Label1.caption != prompt_ || !pushed_once_) {
+        prompt_ = ui_.Label1.caption;
+        reworded = true;
+    }
     for (int s = 0; s < kShips; ++s) {
         sync_picture(items_[static_cast<std::size_t>(s)], ui_.ship(s));
-        sync_text(items_[static_cast<std::size_t>(kFirstNumber + s)], ui_.shipno2(s), kBlack);
+        reworded |=
+            sync_text(items_[static_cast<std::size_t>(kFirstNumber + s)], ui_.shipno2(s), kBlack);
     }
     sync_picture(items_[kGhost], ui_.ship2);
     for (int k = 1; k <= kShells; ++k)
@@ -92,7 +135,9 @@ void BattleView::sync() {
     sync_picture(items_[kBomb], ui_.bomb);
     sync_line(items_[kLine], ui_.Line1);
     sync_text(items_[kDamage], ui_.dmgview, ui_.dmgview.fore_color);
-    sync_text(items_[kGameover], ui_.gameover, ui_.gameover.fore_color);
+    reworded |= sync_text(items_[kGameover], ui_.gameover, ui_.gameover.fore_color);
+    if (reworded) describe();
+    pushed_once_ = true;
 
     if (repaint_all) dirty_.assign(1, rect());
     if (!dirty_.empty()) {
@@ -144,9 +189,11 @@ void BattleView::sync_picture(Item& item, const Image& image) {
     mark(item);
 }
 
-void BattleView::sync_text(Item& item, const Label& label, Rgb colour) {
+bool BattleView::sync_text(Item& item, const Label& label, Rgb colour) {
     const bool relayout =
         !item.laid_out || item.caption != label.caption || item.font != label.font;
+    const bool reworded =
+        !item.laid_out || item.caption != label.caption || item.visible != label.visible;
     QSize size = item.box.size();
     if (relayout) {
         item.qfont = font_for(label.font);
@@ -168,7 +215,7 @@ void BattleView::sync_text(Item& item, const Label& label, Rgb colour) {
     const QRect box(QPoint(px(label.left), px(label.top)), size);
     if (!relayout && item.visible == label.visible && item.box == box && item.colour == colour &&
         item.align == label.align)
-        return;
+        return false;
     mark(item);
     item.laid_out = true;
     item.visible = label.visible;
@@ -178,6 +225,27 @@ void BattleView::sync_text(Item& item, const Label& label, Rgb colour) {
     item.colour = colour;
     item.align = label.align;
     mark(item);
+    return reworded;
+}
+
+void BattleView::describe() {
+    // One line each: the order, the ships still flying, then the board's lines.
+    QStringList lines{caption_text(prompt_)};
+    QStringList ships;
+    for (int s = 0; s < kShips; ++s) {
+        const Item& number = items_[static_cast<std::size_t>(kFirstNumber + s)];
+        if (number.visible) ships << caption_text(number.caption);
+    }
+    if (!ships.isEmpty()) lines << ships.join(QLatin1Char(' '));
+    if (items_[kGameover].visible)
+        lines
+            << caption_text(items_[kGameover].caption).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    lines.removeAll(QString());
+    QString description = lines.join(QLatin1Char('\n'));
+    if (description == description_) return;
+    description_ = std::move(description);
+    QAccessibleEvent event(this, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&event);
 }
 
 void BattleView::sync_line(Item& item, const Line& line) {
@@ -219,6 +287,12 @@ void BattleView::paintEvent(QPaintEvent* event) {
                 break;
         }
     }
+    // Tab can reach the area, so it shows when it has the focus.
+    if (hasFocus()) {
+        QStyleOptionFocusRect option;
+        option.initFrom(this);
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &p, this);
+    }
     unpainted_ -= region;
 }
 
@@ -251,6 +325,16 @@ void BattleView::draw_text(QPainter& p, const Item& item) {
         p.drawStaticText(at + QPointF(indent, 0), text);
         at.ry() += item.line_height;
     }
+}
+
+void BattleView::focusInEvent(QFocusEvent* event) {
+    QWidget::focusInEvent(event);
+    update();
+}
+
+void BattleView::focusOutEvent(QFocusEvent* event) {
+    QWidget::focusOutEvent(event);
+    update();
 }
 
 void BattleView::mousePressEvent(QMouseEvent* event) {

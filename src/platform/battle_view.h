@@ -15,7 +15,9 @@ class PictureCache;
 
 // Picture1, the battle area. It is one widget that paints the model's images,
 // labels and line itself rather than a child widget per sprite: a frame of an
-// animation then costs one partial repaint of what moved.
+// animation then costs one partial repaint of what moved. Since nothing in it
+// is a widget, it tells assistive technology in words what it shows: the order
+// the panel asks for, the ships' labels and the board over the battle.
 class BattleView : public QWidget {
     Q_OBJECT
 
@@ -26,6 +28,9 @@ class BattleView : public QWidget {
     void sync();
     // Paints at once whatever has changed since the last paint.
     void paint_now();
+    // What a screen reader says of the battle: one line for the order the
+    // panel gives, one for the ships' labels, then the board's lines.
+    const QString& description() const { return description_; }
 
   signals:
     // Mouse events in battle-area pixels, with the button and shift codes the
@@ -37,6 +42,8 @@ class BattleView : public QWidget {
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
   private:
     // One thing drawn in the battle area, as last pushed from the model.
@@ -60,11 +67,13 @@ class BattleView : public QWidget {
     };
 
     void sync_picture(Item& item, const Image& image);
-    void sync_text(Item& item, const Label& label, Rgb colour);
+    // Returns whether what the text says, or whether it shows, has changed.
+    bool sync_text(Item& item, const Label& label, Rgb colour);
     void sync_line(Item& item, const Line& line);
     void mark(const Item& item);
     void draw_picture(QPainter& p, const Item& item);
     void draw_text(QPainter& p, const Item& item);
+    void describe();
 
     const Controls& ui_;
     PictureCache& pictures_;
@@ -72,6 +81,8 @@ class BattleView : public QWidget {
     PictureBox pushed_;
     bool pushed_once_ = false;
     unsigned picture_generation_ = 0;
+    std::string prompt_;  // the panel's order as last described
+    QString description_;
     std::vector<QRect> dirty_;  // changed in the sync under way, overlaps merged
     QRegion unpainted_;         // changed and not yet painted
 };

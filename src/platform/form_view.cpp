@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <cmath>
+#include <utility>
 
 #include "platform/app_setup.h"
 #include "platform/battle_view.h"
@@ -45,6 +46,24 @@ bool same_place(const Control& a, const Control& b) {
 }
 
 QString text_of(const std::string& s) { return QString::fromStdString(s); }
+
+// What assistive technology calls a frame or a label while its caption is
+// empty, as the bottom panel's frame always is and the refit description is
+// after a purchase. With a caption, the caption is the name.
+QString name_when_empty(const std::string& control) {
+    static constexpr std::pair<const char*, const char*> kNames[] = {
+        {"sky", "戦闘"},          {"shipablup", "船体改造･強化"},
+        {"Frame2", "操作パネル"}, {"enhanscap", "改造の説明"},
+        {"Label1", "指令"},       {"turnview", "ターン"},
+        {"view_hp", "耐久"},      {"view_fuel", "燃料"},
+        {"view_spd", "船速"},     {"shippntview", "得点"},
+        {"view_pow", "威力"},     {"view_rng", "射程"},
+        {"view_gun", "砲数"},
+    };
+    for (const auto& [name, spoken] : kNames)
+        if (control == name) return QString::fromUtf8(spoken);
+    return QString();
+}
 
 void push_menu_item(QAction* action, const MenuItem& now, const MenuItem& before, bool all) {
     if (all || now.caption != before.caption) action->setText(text_of(now.caption));
@@ -99,16 +118,6 @@ void FormView::build() {
         frames_[i]->setObjectName(text_of(f.name));
     }
 
-    battle_ = new BattleView(ui, services_.pictures(), container(ui.Picture1.parent));
-    connect(battle_, &BattleView::pressed, this, [this](int button, int shift, float x, float y) {
-        if (MouseHandler h = form_.ui.Picture1.mouse_down)
-            dispatch([&] { h(form_, button, shift, x, y); });
-    });
-    connect(battle_, &BattleView::moved, this, [this](int button, int shift, float x, float y) {
-        if (MouseHandler h = form_.ui.Picture1.mouse_move)
-            dispatch([&] { h(form_, button, shift, x, y); });
-    });
-
     for (std::size_t i = 0; i < kButtons.size(); ++i) {
         const Button& b = ui.*kButtons[i];
         auto* w = new QPushButton(container(b.parent));
@@ -133,12 +142,42 @@ void FormView::build() {
         auto* w = new QRadioButton(container(b.parent));
         w->setObjectName(QStringLiteral("%1(%2)").arg(text_of(b.name)).arg(i));
         w->setFont(plain);
-        // The model keeps the group's choice; Qt only shows it.
-        w->setAutoExclusive(false);
+        // The model keeps the group's choice and sync shows it. The buttons stay
+        // one exclusive group all the same, so that assistive technology reads
+        // them as radio buttons, Tab stops at the group once and the arrow
+        // keys choose within it, each choice a click through the model.
+        w->setAutoExclusive(true);
         connect(w, &QRadioButton::clicked, this,
                 [this, i] { dispatch([this, i] { select_bullet(form_, i); }); });
         bullets_[static_cast<std::size_t>(i)] = w;
     }
+
+    // Tab walks the panel as it reads, column by column: the booster and the
+    // repair kits, the shell choice, then restart and quit.
+    const auto button_of = [this](Button Controls::*member) -> QWidget* {
+        for (std::size_t i = 0; i < kButtons.size(); ++i)
+            if (kButtons[i] == member) return buttons_[i];
+        return nullptr;
+    };
+    QWidget* previous = button_of(&Controls::repairkit);
+    for (QWidget* next : {static_cast<QWidget*>(bullets_[0]), static_cast<QWidget*>(bullets_[1]),
+                          static_cast<QWidget*>(bullets_[2]), button_of(&Controls::restartbutton),
+                          button_of(&Controls::game_endbutton)}) {
+        setTabOrder(previous, next);
+        previous = next;
+    }
+
+    // The battle area is made last, so that it comes last in the tab order and
+    // the window still opens with the focus on the first button of the panel.
+    battle_ = new BattleView(ui, services_.pictures(), container(ui.Picture1.parent));
+    connect(battle_, &BattleView::pressed, this, [this](int button, int shift, float x, float y) {
+        if (MouseHandler h = form_.ui.Picture1.mouse_down)
+            dispatch([&] { h(form_, button, shift, x, y); });
+    });
+    connect(battle_, &BattleView::moved, this, [this](int button, int shift, float x, float y) {
+        if (MouseHandler h = form_.ui.Picture1.mouse_move)
+            dispatch([&] { h(form_, button, shift, x, y); });
+    });
 
     const auto activate = [this](const MenuItem& item) {
         if (IndexedClickHandler h = item.indexed_click)
@@ -206,7 +245,10 @@ void FormView::sync() {
         if (!all && now == before) continue;
         QGroupBox* w = frames_[i];
         const QRect old = w->geometry();
-        if (all || now.caption != before.caption) w->setTitle(text_of(now.caption));
+        if (all || now.caption != before.caption) {
+            w->setTitle(text_of(now.caption));
+            w->setAccessibleName(now.caption.empty() ? name_when_empty(now.name) : QString());
+        }
         if (all || now.font != before.font) w->setFont(font_for(now.font));
         if (all || !same_place(now, before)) w->setGeometry(rect_of(now));
         // Hiding a frame hides, and so disables, everything in it.
@@ -247,6 +289,10 @@ void FormView::sync() {
             palette.setColor(QPalette::Active, QPalette::WindowText, colour);
             palette.setColor(QPalette::Inactive, QPalette::WindowText, colour);
             w->setPalette(palette);
+            // Red is how the panel warns, of low durability or fuel; a
+            // screen reader says so in words.
+            w->setAccessibleDescription(now.fore_color == kRed ? QStringLiteral("警告")
+                                                               : QString());
         }
         if (all || now.align != before.align)
             w->setAlignment(Qt::AlignTop |
@@ -258,6 +304,7 @@ void FormView::sync() {
         if (all || now.enabled != before.enabled) w->setEnabled(now.enabled);
         if (all || now.caption != before.caption) {
             w->setText(caption_text(now.caption));
+            w->setAccessibleName(now.caption.empty() ? name_when_empty(now.name) : QString());
             relayout = true;
         }
         if (relayout) {
