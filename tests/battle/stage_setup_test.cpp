@@ -61,12 +61,12 @@ TEST(SetupStage, DrawsInOrderAndPlacesSpritesAndLabels) {
     game.load();
     game.st().stage = 12;
     // Player x, y; count; then per enemy x, y, type, speed, range, power, durability.
-    game.script({0.5f, 0.5f, 0.5f,                             // 200, 100, 2 + 3 = 5 enemies
-                 0.0f, 0.0f, 0.99f, 0.0f, 0.0f, 0.0f, 0.0f,    // type floor(0.99*4+1)=4
+    game.script({0.5f, 0.5f,   0.5f,                             // 200, 100, 2 + 3 = 5 enemies
+                 0.0f, 0.0f,   0.99f, 0.0f, 0.0f, 0.0f, 0.0f,    // type floor(0.99*4+1)=4
                  0.1f, 0.905f, 0.0f,  0.5f, 0.5f, 0.5f, 0.5f,    // type 1
-                 0.2f, 0.2f, 0.5f,  0.0f, 0.0f, 0.0f, 0.0f,    // type 3
-                 0.3f, 0.3f, 0.3f,  0.0f, 0.0f, 0.0f, 0.0f,    // type 2
-                 0.4f, 0.4f, 0.0f,  0.0f, 0.0f, 0.0f, 0.0f});  // type 1
+                 0.2f, 0.2f,   0.5f,  0.0f, 0.0f, 0.0f, 0.0f,    // type 3
+                 0.3f, 0.3f,   0.3f,  0.0f, 0.0f, 0.0f, 0.0f,    // type 2
+                 0.4f, 0.4f,   0.0f,  0.0f, 0.0f, 0.0f, 0.0f});  // type 1
     setup_stage(game.form);
     const GameState& st = game.st();
     EXPECT_TRUE(game.sys.draws.empty());
