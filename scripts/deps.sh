@@ -14,11 +14,11 @@ cirrovane_packages=(
   x11-utils imagemagick libx11-dev
 )
 
-# Only the full test run needs these: the fuzzer is built with clang, and the
-# package's desktop entry and metadata are validated.
+# Only the full test run needs these: the fuzzer is built with clang, the
+# package's desktop entry and metadata are validated, and the format checked.
 cirrovane_test_packages=(
   clang-14 libclang-rt-14-dev
-  desktop-file-utils appstream file
+  desktop-file-utils appstream file clang-format
 )
 
 cirrovane_install_missing() {
