@@ -87,9 +87,10 @@ struct Scene {
 Scene* the_scene = nullptr;
 Scene& scene() { return *the_scene; }
 
-// How a pause shows a frame: the model is pushed onto the widgets, and the
-// event loop paints what changed.
-void BM_FrameThroughEventLoop(benchmark::State& state) {
+// Times one frame per iteration, as shown by show_frame, and reports the
+// median beside Google Benchmark's mean.
+template <class ShowFrame>
+void time_frames(benchmark::State& state, ShowFrame show_frame) {
     Scene& s = scene();
     std::vector<double> samples;
     samples.reserve(1 << 16);
@@ -97,8 +98,7 @@ void BM_FrameThroughEventLoop(benchmark::State& state) {
     for (auto _ : state) {
         const auto t0 = std::chrono::steady_clock::now();
         s.move_everything(++frame);
-        s.view->sync();
-        QCoreApplication::processEvents();
+        show_frame(s);
         const auto t1 = std::chrono::steady_clock::now();
         s.view->events_processed();
         const double seconds = std::chrono::duration<double>(t1 - t0).count();
@@ -107,27 +107,20 @@ void BM_FrameThroughEventLoop(benchmark::State& state) {
     }
     report_median(state, samples);
 }
+
+// How a pause shows a frame: the model is pushed onto the widgets, and the
+// event loop paints what changed.
+void BM_FrameThroughEventLoop(benchmark::State& state) {
+    time_frames(state, [](Scene& s) {
+        s.view->sync();
+        QCoreApplication::processEvents();
+    });
+}
 BENCHMARK(BM_FrameThroughEventLoop)->UseManualTime()->Unit(benchmark::kMicrosecond)->MinTime(1.0);
 
 // How Refresh shows a frame: pushed and painted at once, without the loop.
 void BM_FramePaintedAtOnce(benchmark::State& state) {
-    Scene& s = scene();
-    std::vector<double> samples;
-    samples.reserve(1 << 16);
-    int frame = 0;
-    for (auto _ : state) {
-        const auto t0 = std::chrono::steady_clock::now();
-        s.move_everything(++frame);
-        s.view->paint_now();
-        const auto t1 = std::chrono::steady_clock::now();
-        const double seconds = std::chrono::duration<double>(t1 - t0).count();
-        state.SetIterationTime(seconds);
-        samples.push_back(seconds);
-        // The update that sync also queued finds nothing left to paint.
-        QCoreApplication::processEvents();
-        s.view->events_processed();
-    }
-    report_median(state, samples);
+    time_frames(state, [](Scene& s) { s.view->paint_now(); });
 }
 BENCHMARK(BM_FramePaintedAtOnce)->UseManualTime()->Unit(benchmark::kMicrosecond)->MinTime(1.0);
 

@@ -137,6 +137,14 @@ echo "client area ${win_w}x${client_h} below a menu bar of ${client_top}"
 "$close_request" "$wid"
 expect_clean_exit "close box"
 
+# Starts a turn: two clicks in the battle area, the move and the firing order.
+start_turn() {
+  for _ in 1 2; do
+    xdotool mousemove --window "$wid" 200 $((client_top + 16 + 100)) click 1
+    sleep 0.1
+  done
+}
+
 # 2. The quit button, "終了" at (344, 48) in the panel at (8, 224), 65 x 25.
 start_game
 wait_until_drawn
@@ -147,10 +155,7 @@ expect_clean_exit "quit button"
 # turn's handler, which then ends the program.
 start_game
 wait_until_drawn
-for _ in 1 2; do
-  xdotool mousemove --window "$wid" 200 $((client_top + 16 + 100)) click 1
-  sleep 0.1
-done
+start_turn
 "$close_request" "$wid"
 expect_clean_exit "close box during a turn"
 
@@ -159,10 +164,7 @@ expect_clean_exit "close box during a turn"
 for signal in TERM INT; do
   start_game
   wait_until_drawn
-  for _ in 1 2; do
-    xdotool mousemove --window "$wid" 200 $((client_top + 16 + 100)) click 1
-    sleep 0.1
-  done
+  start_turn
   sleep 0.3
   kill -s "$signal" "$pid"
   expect_clean_exit "SIG$signal during a turn"
