@@ -1,0 +1,123 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+
+#include "state/game_state.h"
+
+namespace cirrovane {
+
+inline constexpr const char* kWindowTitle = "Cirrovane";
+// The window's client area under its menu bar, in pixels.
+inline constexpr int kClientWidth = 433;
+inline constexpr int kClientHeight = 313;
+
+// A place in pixels of the container. A width of 0 lets a label size itself
+// to its text.
+struct Box {
+    int left = 0, top = 0, width = 0, height = 0;
+    friend bool operator==(Box, Box) = default;
+};
+
+// The battle area's Japanese gothic face, or the desktop's own.
+enum class Face : std::uint8_t { Desktop, Gothic };
+
+struct TextStyle {
+    Face face = Face::Desktop;
+    float points = 0;  // 0: the window's usual size
+    bool bold = false;
+    bool italic = false;
+    friend bool operator==(TextStyle, TextStyle) = default;
+};
+
+enum class Tint : std::uint8_t { Black, Red, Blue };
+
+enum class Widget : std::uint8_t {
+    BattleFrame,
+    BattleArea,
+    RefitPanel,
+    BuySwallowShell,
+    BuyBurstShell,
+    BuyBooster,
+    BuyRepairKit,
+    BuyDurability,
+    BuyFuel,
+    BuySpeed,
+    NextStage,
+    BuyPower,
+    BuyRange,
+    BuyGun,
+    ConfirmPurchase,
+    ItemDescription,
+    ControlPanel,
+    UseBooster,
+    UseRepairKit,
+    OrderPrompt,
+    NormalShell,
+    SwallowShell,
+    BurstShell,
+    TurnReadout,
+    DurabilityReadout,
+    FuelReadout,
+    SpeedReadout,
+    ScoreReadout,
+    PowerReadout,
+    RangeReadout,
+    GunsReadout,
+    StartOver,
+    Quit,
+};
+inline constexpr std::size_t kWidgets = 33;
+
+enum class WidgetKind : std::uint8_t { Frame, BattleArea, Button, Label, ShellOption };
+
+// One control of the window as it stands when the game starts.
+struct WidgetSpec {
+    Widget widget;
+    WidgetKind kind;
+    Widget parent;  // the container; a frame's parent is itself (the client area)
+    Box box;
+    const char* caption;  // the caption at start
+    TextStyle style{};
+    Tint tint = Tint::Black;
+    bool centred = false;
+    bool wraps = false;
+    // How tests and assistive technology find it, and what a screen reader
+    // calls it while its caption is empty.
+    const char* object_name = "";
+    const char* spoken_when_empty = "";
+};
+
+// Every control, in the order they are made: containers before what they hold.
+std::span<const WidgetSpec> window_layout();
+const WidgetSpec& spec_of(Widget widget);
+bool is_container(Widget widget);
+
+// What the refit buttons buy, and the item a buy button offers.
+std::optional<RefitItem> item_bought_by(Widget widget);
+Widget buy_button_for(RefitItem item);
+
+// The shell option of a shell kind.
+Widget option_for(ShellKind kind);
+
+// The menus.
+inline constexpr const char* kDataMenu = "データ";
+inline constexpr const char* kStartOverItem = "最初から";
+inline constexpr const char* kLoadItem = "読　込";
+inline constexpr const char* kSaveItem = "保　存";
+inline constexpr const char* kSpeedMenu = "速度";
+const char* speed_caption(AnimationSpeed speed);
+
+// The battle area's things: their sizes, and the board's place.
+inline constexpr int kBattleWidth = 400;
+inline constexpr int kBattleHeight = 200;
+inline constexpr int kShellSize = 7;
+inline constexpr int kBlastSize = 16;
+inline constexpr int kGhostSize = 16;
+inline constexpr float kBoardLeft = 160, kBoardTop = 96;
+inline constexpr TextStyle kBoardStyle{Face::Gothic, 15.75f, false, true};
+inline constexpr TextStyle kDamageStyle{Face::Gothic, 9.75f, true, false};
+inline constexpr int kPreviewLineWidth = 2;
+inline constexpr const char* kBattleAreaName = "戦闘空域";
+
+}  // namespace cirrovane

@@ -1,0 +1,152 @@
+#include "screen/compose.h"
+
+#include <cmath>
+
+#include "battle/items.h"
+
+namespace cirrovane {
+
+namespace {
+
+constexpr int kLabelGap = 5;  // a ship's label stands this far right of its picture
+
+void set(WidgetState& w, std::string caption, Tint tint = Tint::Black) {
+    w.caption = std::move(caption);
+    w.tint = tint;
+}
+
+Sprite sprite(Picture picture, const BattleScene::Place& place, int width, int height) {
+    return {picture, place.left, place.top, width, height, place.shown};
+}
+
+void compose_panel(const GameState& state, const UiState& ui, ScreenModel& out) {
+    const Ship& ship = player(state);
+    set(out[Widget::UseBooster], booster_caption(state.boosters));
+    set(out[Widget::UseRepairKit], repair_kit_caption(state.repair_kits));
+    set(out[Widget::OrderPrompt], prompt_caption(ui.prompt), Tint::Blue);
+    set(out[Widget::NormalShell], shell_caption(ShellKind::Normal, 0));
+    set(out[Widget::SwallowShell], shell_caption(ShellKind::Swallow, state.swallow_shells));
+    set(out[Widget::BurstShell], shell_caption(ShellKind::Burst, state.burst_shells));
+    for (ShellKind kind : {ShellKind::Normal, ShellKind::Swallow, ShellKind::Burst})
+        out[option_for(kind)].checked = state.chosen_shell == kind;
+    set(out[Widget::TurnReadout], turn_caption(state.turn), Tint::Blue);
+    // Red once less than a fifth is left. The ratio is taken as a real, so a
+    // durability of 0 with no damage is not red and one with damage is.
+    const double hurt = static_cast<double>(ship.damage) / ship.durability;
+    set(out[Widget::DurabilityReadout], durability_caption(ship),
+        hurt > 0.8 ? Tint::Red : Tint::Black);
+    set(out[Widget::FuelReadout], fuel_caption(ship.fuel), ship.fuel > 9 ? Tint::Black : Tint::Red);
+    set(out[Widget::SpeedReadout], speed_caption_of(ship.speed));
+    set(out[Widget::ScoreReadout], score_caption(state.score), Tint::Blue);
+    set(out[Widget::PowerReadout], power_caption(ship.power));
+    set(out[Widget::RangeReadout], range_caption(ship.range));
+    set(out[Widget::GunsReadout], guns_caption(ship.guns));
+}
+
+void compose_refit(const UiState& ui, ScreenModel& out) {
+    switch (ui.description) {
+        case UiState::Description::AtStart:
+            set(out[Widget::ItemDescription], kItemDescriptionAtStart);
+            break;
+        case UiState::Description::Item:
+            set(out[Widget::ItemDescription],
+                item_description(ui.described_item, ui.described_price));
+            break;
+        case UiState::Description::Blank:
+            set(out[Widget::ItemDescription], "");
+            break;
+    }
+    out[Widget::ConfirmPurchase].shown = ui.confirm_shown;
+}
+
+void compose_battle(const GameState& state, const UiState& ui, BattleAreaModel& out) {
+    const BattleScene& scene = ui.scene;
+    for (int s = 0; s < kShipSlots; ++s) {
+        const Ship& ship = state.ships[static_cast<std::size_t>(s)];
+        const BattleScene::Place& place = scene.ships[static_cast<std::size_t>(s)];
+        out.ships[static_cast<std::size_t>(s)] =
+            sprite(picture_of(ship.hull), place, ship.width, ship.height);
+        PlacedText& label = out.ship_labels[static_cast<std::size_t>(s)];
+        label.text = ship_label(s, ship);
+        label.left = place.left + ship.width + kLabelGap;
+        label.top = place.top;
+        label.shown = place.shown;
+    }
+    out.ghost = {Picture::Ghost, ui.ghost_left, ui.ghost_top,
+                 kGhostSize,     kGhostSize,    ui.ghost_shown};
+    for (std::size_t k = 0; k < out.shells.size(); ++k)
+        out.shells[k] = sprite(Picture::Shell, scene.shells[k], kShellSize, kShellSize);
+    out.blast = sprite(Picture::Blast, scene.blast, kBlastSize, kBlastSize);
+    out.preview = {ui.line.x1, ui.line.y1, ui.line.x2, ui.line.y2, ui.line.tint};
+    out.damage = {std::to_string(scene.damage_shown), scene.damage_left, scene.damage_top,
+                  scene.blast.shown};
+    out.board.left = kBoardLeft;
+    out.board.top = kBoardTop;
+    out.board.shown = scene.board != BattleScene::Board::Hidden;
+    out.board.text = scene.board == BattleScene::Board::Results    ? results_board(scene.results)
+                     : scene.board == BattleScene::Board::GameOver ? kGameOverBoard
+                                                                   : kBoardAtStart;
+    out.fleet_placed = scene.fleet_placed;
+}
+
+// Captions are what a screen reader says; an empty one gives way to the
+// control's role, and a red readout is a warning.
+void compose_speech(ScreenModel& out) {
+    for (const WidgetSpec& spec : window_layout()) {
+        WidgetState& w = out[spec.widget];
+        w.spoken_name = w.caption.empty() ? spec.spoken_when_empty : w.caption;
+        w.spoken_description = w.tint == Tint::Red ? "警告" : "";
+    }
+}
+
+}  // namespace
+
+void compose_screen(const GameState& state, const UiState& ui, ScreenModel& out) {
+    const bool battle = state.screen == Screen::Battle;
+    out[Widget::BattleFrame].shown = battle;
+    set(out[Widget::BattleFrame], stage_caption(state.stage));
+    out[Widget::RefitPanel].shown = !battle;
+    compose_panel(state, ui, out);
+    compose_refit(ui, out);
+    compose_battle(state, ui, out.battle);
+    out.speed_checked = current_speed(state);
+    compose_speech(out);
+    out[Widget::BattleArea].spoken_description = describe_battle(out);
+}
+
+ScreenModel initial_screen() {
+    ScreenModel screen;
+    for (const WidgetSpec& spec : window_layout()) {
+        WidgetState& w = screen[spec.widget];
+        w.caption = spec.caption;
+        w.tint = spec.tint;
+    }
+    screen[Widget::RefitPanel].shown = false;
+    screen[Widget::ConfirmPurchase].shown = false;
+    screen[Widget::NormalShell].checked = true;
+    compose_speech(screen);
+    return screen;
+}
+
+std::string describe_battle(const ScreenModel& screen) {
+    std::string text = screen[Widget::OrderPrompt].caption;
+    std::string ships;
+    for (const PlacedText& label : screen.battle.ship_labels) {
+        if (!label.shown) continue;
+        if (!ships.empty()) ships += ' ';
+        ships += label.text;
+    }
+    if (!ships.empty()) text += "\n" + ships;
+    if (screen.battle.board.shown) {
+        std::string_view board = screen.battle.board.text;
+        while (!board.empty()) {
+            const std::size_t end = board.find("\r\n");
+            const std::string_view line = board.substr(0, end);
+            if (!line.empty()) text += "\n" + std::string(line);
+            board = end == std::string_view::npos ? std::string_view{} : board.substr(end + 2);
+        }
+    }
+    return text;
+}
+
+}  // namespace cirrovane

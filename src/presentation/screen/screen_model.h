@@ -1,0 +1,92 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+
+#include "layout/window_layout.h"
+#include "state/game_state.h"
+
+namespace cirrovane {
+
+// The pictures of the battle area. The enemy types' pictures are read from
+// files a player may replace; the rest are the game's own.
+enum class Picture : std::uint8_t {
+    Player,
+    Enemy,
+    Ghost,
+    Blast,
+    Shell,
+    Cutter,
+    Skiff,
+    Frigate,
+    Cruiser,
+    Dreadnought,
+};
+Picture picture_of(Hull hull);
+// "ship2.bmp" to "ship6.bmp" for the enemy types; nullptr for the game's own.
+const char* picture_file(Picture picture);
+
+struct Sprite {
+    Picture picture = Picture::Enemy;
+    float left = 0, top = 0;
+    int width = 0, height = 0;
+    bool shown = false;
+    friend bool operator==(const Sprite&, const Sprite&) = default;
+};
+
+// A caption drawn in the battle area at its top-left corner.
+struct PlacedText {
+    std::string text;
+    float left = 0, top = 0;
+    bool shown = false;
+    friend bool operator==(const PlacedText&, const PlacedText&) = default;
+};
+
+struct PreviewLine {
+    float x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    Tint tint = Tint::Black;
+    friend bool operator==(const PreviewLine&, const PreviewLine&) = default;
+};
+
+// Everything drawn in the battle area, bottom first as listed.
+struct BattleAreaModel {
+    std::array<Sprite, kShipSlots> ships;
+    Sprite ghost;  // where the move order would take the player
+    std::array<Sprite, kShipSlots * kMostGuns> shells;
+    Sprite blast;
+    std::array<PlacedText, kShipSlots> ship_labels;  // black
+    PreviewLine preview;
+    PlacedText damage;  // red, in the damage style
+    PlacedText board;   // centred, in the board style
+    // Goes up whenever a fleet is placed: the enemy pictures are read again,
+    // so a picture a player has replaced shows from the next stage on.
+    unsigned fleet_placed = 0;
+    friend bool operator==(const BattleAreaModel&, const BattleAreaModel&) = default;
+};
+
+// What one control shows.
+struct WidgetState {
+    std::string caption;
+    Tint tint = Tint::Black;
+    bool shown = true;
+    bool checked = false;  // a shell option's selection
+    // What a screen reader says of it: its caption, or its role while the
+    // caption is empty; and a warning when the panel warns in red.
+    std::string spoken_name;
+    std::string spoken_description;
+    friend bool operator==(const WidgetState&, const WidgetState&) = default;
+};
+
+// The whole window as it should look now.
+struct ScreenModel {
+    std::array<WidgetState, kWidgets> widgets;
+    BattleAreaModel battle;
+    std::optional<AnimationSpeed> speed_checked;
+
+    WidgetState& operator[](Widget w) { return widgets[index_of(w)]; }
+    const WidgetState& operator[](Widget w) const { return widgets[index_of(w)]; }
+    friend bool operator==(const ScreenModel&, const ScreenModel&) = default;
+};
+
+}  // namespace cirrovane

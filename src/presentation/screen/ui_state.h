@@ -1,0 +1,38 @@
+#pragma once
+
+#include "layout/window_layout.h"
+#include "screen/battle_scene.h"
+#include "screen/captions.h"
+
+namespace cirrovane {
+
+// What the player is doing and what the screen keeps of it, apart from the
+// game itself: the prompt, the order preview, the refit description on show.
+struct UiState {
+    OrderPrompt prompt = OrderPrompt::Move;
+
+    // The order preview: a blue line to where the ship would go with the move
+    // ghost there, or a red line along the aim. The ghost stays where the
+    // move preview left it while the firing direction is chosen.
+    struct Line {
+        float x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+        Tint tint = Tint::Black;
+        friend bool operator==(Line, Line) = default;
+    } line;
+    float ghost_left = 0, ghost_top = 0;
+    bool ghost_shown = false;
+
+    // The refit description: its first words, an item as it was offered
+    // (with the price it had then), or nothing after a purchase.
+    enum class Description : std::uint8_t { AtStart, Item, Blank };
+    Description description = Description::AtStart;
+    RefitItem described_item = RefitItem::Durability;
+    whole described_price = 0;
+    bool confirm_shown = false;
+
+    BattleScene scene;
+
+    friend bool operator==(const UiState&, const UiState&) = default;
+};
+
+}  // namespace cirrovane

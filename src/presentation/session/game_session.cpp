@@ -1,0 +1,220 @@
+#include "session/game_session.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "battle/items.h"
+#include "battle/orders.h"
+#include "battle/stage_setup.h"
+#include "battle/turn.h"
+#include "refit/purchases.h"
+#include "screen/compose.h"
+
+namespace cirrovane {
+
+namespace {
+
+// The preview keeps 10 pixels inside the battle area; the order itself does
+// not.
+constexpr float kPreviewMinX = 10, kPreviewMaxX = 390, kPreviewMinY = 10, kPreviewMaxY = 190;
+constexpr double kAimLineShare = 0.1;  // the aim line is a tenth of the range long
+
+template <class... Fs>
+struct Overloaded : Fs... {
+    using Fs::operator()...;
+};
+
+}  // namespace
+
+GameSession::GameSession(RandomSource& random, Host& host)
+    : random_(random), host_(host), screen_(initial_screen()) {}
+
+void GameSession::start() {
+    start_game(state_, random_);
+    show_new_game();
+}
+
+void GameSession::submit(const Input& input) {
+    if (playing_ || handling_) {
+        waiting_.push_back(input);
+        return;
+    }
+    handle(input);
+    handle_waiting();
+}
+
+void GameSession::handle(const Input& input) {
+    if (quitting_) return;
+    handling_ = true;
+    std::visit(Overloaded{
+                   [this](const BattleClick& c) { on_battle_click(c.at); },
+                   [this](const PointerMoved& m) { on_pointer_moved(m.at); },
+                   [this](const Buy& b) { buy(b.item); },
+                   [this](const ConfirmPurchase&) { confirm(); },
+                   [this](const NextStage&) { next_stage_now(); },
+                   [this](const SaveGame&) { save_game(); },
+                   [this](const LoadGame&) { load_game_now(); },
+                   [this](const StartOver&) { start_over(); },
+                   [this](const QuitGame&) { quit(); },
+                   [this](const ChooseSpeed& s) { set_speed(state_, s.speed); },
+                   [this](const UseRepairKit&) { use_repair_kit(state_); },
+                   [this](const UseBooster&) { arm_booster(state_); },
+                   [this](const ChooseShell& s) { choose_shell(state_, s.kind); },
+               },
+               input);
+    handling_ = false;
+}
+
+void GameSession::handle_waiting() {
+    while (!waiting_.empty() && !playing_ && !quitting_) {
+        const Input input = waiting_.front();
+        waiting_.pop_front();
+        handle(input);
+    }
+}
+
+std::optional<int> GameSession::advance() {
+    while (playing_) {
+        while (next_event_ < timeline_.events.size()) {
+            const Event& e = timeline_.events[next_event_++];
+            if (e.what == Happening::Pause) return e.amount;
+            show_happening(e);
+        }
+        finish_turn();
+        handle_waiting();
+    }
+    return std::nullopt;
+}
+
+const ScreenModel& GameSession::screen() {
+    compose_screen(playing_ ? panel_ : state_, ui_, screen_);
+    return screen_;
+}
+
+void GameSession::on_battle_click(Point at) {
+    if (state_.screen != Screen::Battle) return;
+    if (state_.phase == Phase::Move) {
+        if (give_move_order(state_, at)) ui_.prompt = OrderPrompt::Attack;
+    } else if (state_.phase == Phase::Attack) {
+        begin_turn(at);
+    }
+}
+
+void GameSession::begin_turn(Point at) {
+    panel_ = state_;
+    if (!play_turn(state_, random_, at, timeline_)) return;
+    ui_.prompt = OrderPrompt::Acting;
+    ui_.ghost_shown = false;
+    ui_.scene.results = timeline_.results;
+    next_event_ = 0;
+    playing_ = true;
+}
+
+// The panel keeps showing the game as the turn began, but for what changes
+// on it as the turn is seen: the score, the special shells and the turn.
+void GameSession::show_happening(const Event& e) {
+    cirrovane::show_happening(ui_.scene, e, panel_);
+    switch (e.what) {
+        case Happening::Sank:
+        case Happening::Cleared:
+            panel_.score = e.amount;
+            break;
+        case Happening::SpecialShellUsed:
+            shells_held(panel_, e.shell) = e.amount;
+            break;
+        case Happening::ShellChoiceReset:
+            panel_.chosen_shell = ShellKind::Normal;
+            break;
+        case Happening::TurnCounted:
+            panel_.turn = e.amount;
+            break;
+        default:
+            break;
+    }
+}
+
+void GameSession::finish_turn() {
+    playing_ = false;
+    if (timeline_.outcome == TurnOutcome::Cleared) place_fleet(ui_.scene, state_);
+    ui_.prompt = OrderPrompt::Move;
+}
+
+void GameSession::on_pointer_moved(Point at) {
+    if (state_.screen != Screen::Battle) return;
+    if (state_.phase == Phase::Move) {
+        preview_move(at);
+    } else if (state_.phase == Phase::Attack) {
+        preview_aim(at);
+    }
+}
+
+void GameSession::preview_move(Point at) {
+    const Ship& ship = player(state_);
+    UiState::Line& line = ui_.line;
+    line.x1 = ship.x;
+    line.y1 = ship.y;
+    const float x = std::clamp(at.x, kPreviewMinX, kPreviewMaxX);
+    const float y = std::clamp(at.y, kPreviewMinY, kPreviewMaxY);
+    ui_.ghost_shown = true;
+    line.tint = Tint::Blue;
+    const Point end = reach_destination(state_, x, y);
+    line.x2 = end.x;
+    line.y2 = end.y;
+    ui_.ghost_top = end.y - kGhostSize / 2;
+    ui_.ghost_left = end.x - kGhostSize / 2;
+}
+
+void GameSession::preview_aim(Point at) {
+    const Ship& ship = player(state_);
+    UiState::Line& line = ui_.line;
+    const float a = angle_to(at.y - ship.dest_y, at.x - ship.dest_x);
+    line.tint = Tint::Red;
+    line.x1 = ship.dest_x;
+    line.y1 = ship.dest_y;
+    line.x2 = static_cast<float>(ship.dest_x + ship.range * std::cos(a) * kAimLineShare);
+    line.y2 = static_cast<float>(ship.dest_y + ship.range * std::sin(a) * kAimLineShare);
+}
+
+void GameSession::buy(RefitItem item) {
+    if (state_.screen != Screen::Refit) return;
+    select_item(state_, item);
+    ui_.description = UiState::Description::Item;
+    ui_.described_item = item;
+    ui_.described_price = price_of(state_, item);
+    ui_.confirm_shown = true;
+}
+
+void GameSession::confirm() {
+    if (state_.screen != Screen::Refit || !ui_.confirm_shown) return;
+    confirm_purchase(state_);
+    ui_.description = UiState::Description::Blank;
+    ui_.confirm_shown = false;
+}
+
+void GameSession::next_stage_now() {
+    if (state_.screen == Screen::Refit) next_stage(state_);
+}
+
+void GameSession::start_over() {
+    new_game(state_, random_);
+    show_new_game();
+}
+
+void GameSession::show_new_game() {
+    ui_.scene.board = BattleScene::Board::Hidden;
+    ui_.scene.blast.shown = false;
+    place_fleet(ui_.scene, state_);
+    // The line folds onto the player and draws nothing until the pointer moves.
+    const Ship& ship = player(state_);
+    ui_.line.x1 = ui_.line.x2 = ship.x;
+    ui_.line.y1 = ui_.line.y2 = ship.y;
+    ui_.ghost_shown = false;
+}
+
+void GameSession::quit() {
+    quitting_ = true;
+    waiting_.clear();
+    host_.quit();
+}
+
+}  // namespace cirrovane

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace cirrovane {
+
+enum class MessageIcon { None, Warning, Question, Error };
+
+struct Message {
+    std::string text;  // lines broken by "\r\n"
+    std::string title;
+    MessageIcon icon = MessageIcon::None;
+};
+
+enum class FileProblem {
+    None,
+    NotFound,
+    NotAFile,  // a folder or a pipe of that name
+    Unreadable,
+    TooLarge,
+    WriteFailed,  // the old file, if any, is left as it was
+    ForeignLink,  // a link owned by someone else, never followed
+};
+
+struct SaveFileText {
+    FileProblem problem = FileProblem::None;
+    std::string bytes;
+};
+
+// What the game needs from the desktop around it: message boxes that wait for
+// an answer, the save file, and leaving.
+class Host {
+  public:
+    virtual ~Host() = default;
+    // A question with Yes and No; true for Yes.
+    virtual bool ask(const Message& message) = 0;
+    // A message with an OK button.
+    virtual void tell(const Message& message) = 0;
+    // The save file's bytes, read up to `most` bytes: past that, TooLarge.
+    virtual SaveFileText read_save(std::size_t most) = 0;
+    // Replaces the save file whole, or leaves the old one untouched.
+    virtual FileProblem write_save(std::string_view bytes) = 0;
+    // The player asked to quit; the program ends once the input is handled.
+    virtual void quit() = 0;
+};
+
+}  // namespace cirrovane

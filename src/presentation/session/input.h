@@ -1,0 +1,40 @@
+#pragma once
+
+#include <variant>
+
+#include "battle/angle.h"
+#include "state/game_state.h"
+
+namespace cirrovane {
+
+// What the player can do, whichever way it arrives: the mouse, a key, a
+// button, a menu item or assistive technology.
+struct BattleClick {
+    Point at;  // battle-area pixels
+};
+struct PointerMoved {
+    Point at;
+};
+struct Buy {
+    RefitItem item;  // offers it; ConfirmPurchase buys it
+};
+struct ConfirmPurchase {};
+struct NextStage {};
+struct SaveGame {};
+struct LoadGame {};
+struct StartOver {};
+struct QuitGame {};
+struct ChooseSpeed {
+    AnimationSpeed speed;
+};
+struct UseRepairKit {};
+struct UseBooster {};
+struct ChooseShell {
+    ShellKind kind;
+};
+
+using Input =
+    std::variant<BattleClick, PointerMoved, Buy, ConfirmPurchase, NextStage, SaveGame, LoadGame,
+                 StartOver, QuitGame, ChooseSpeed, UseRepairKit, UseBooster, ChooseShell>;
+
+}  // namespace cirrovane

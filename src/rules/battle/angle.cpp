@@ -1,0 +1,35 @@
+#include "battle/angle.h"
+
+#include <cmath>
+
+namespace cirrovane {
+
+namespace {
+
+const double kPi = 4 * std::atan(1.0);
+
+double sign(double v) { return v > 0 ? 1 : (v < 0 ? -1 : 0); }
+
+}  // namespace
+
+float angle_to(float dy, float dx) {
+    if (dx == 0) return dy == 0 ? 0.0f : static_cast<float>(sign(dy) * kPi / 2);
+    const double slope = std::atan(static_cast<double>(dy) / dx);
+    if (dx > 0) return static_cast<float>(slope);
+    return dy == 0 ? static_cast<float>(kPi) : static_cast<float>(sign(dy) * kPi + slope);
+}
+
+Point reach_destination(const GameState& state, float x, float y) {
+    const Ship& ship = player(state);
+    double factor = ship.fuel > 0 ? 1 : 0.2;
+    if (state.booster_armed) factor *= 2;
+    const double reach = ship.speed * factor;
+    const float a = angle_to(y - ship.y, x - ship.x);
+    const double dist =
+        std::hypot(static_cast<double>(x) - ship.x, static_cast<double>(y) - ship.y);
+    if (dist <= reach) return {x, y};
+    return {static_cast<float>(ship.x + reach * std::cos(a)),
+            static_cast<float>(ship.y + reach * std::sin(a))};
+}
+
+}  // namespace cirrovane

@@ -1,0 +1,49 @@
+#include "battle/enemy_orders.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "battle/angle.h"
+
+namespace cirrovane {
+
+namespace {
+
+std::span<Ship> enemies(GameState& state) { return ships_in_play(state).subspan(1); }
+
+}  // namespace
+
+void burn_fuel(GameState& state) {
+    for (Ship& ship : state.ships) {
+        if (ship.fuel > 0) ship.fuel = static_cast<whole>(ship.fuel - 1);
+    }
+}
+
+void enemy_move(GameState& state, RandomSource& random) {
+    const Ship& target = player(state);
+    for (Ship& ship : enemies(state)) {
+        if (!ship.afloat()) continue;
+        const float r1 = random.next();
+        const float a =
+            static_cast<float>(angle_to(target.y - ship.y, target.x - ship.x) + 2.0 * r1 - 1);
+        const double reach = ship.speed * (ship.fuel <= 0 ? 0.2 : 1.0);
+        const double x = ship.x + std::cos(a) * reach * std::sqrt(random.next());
+        const double y = ship.y + std::sin(a) * reach * std::sqrt(random.next());
+        ship.dest_x = static_cast<float>(std::clamp(x, 20.0, 380.0));
+        ship.dest_y = static_cast<float>(std::clamp(y, 20.0, 180.0));
+    }
+}
+
+void enemy_aim(GameState& state, RandomSource& random) {
+    const Ship& target = player(state);
+    for (Ship& ship : enemies(state)) {
+        // Sunk ships aim too, though they never fire.
+        if (ship.durability <= 0) continue;
+        const float r = random.next();
+        const float dx = target.x - ship.x;
+        const float dy = static_cast<float>(target.y - ship.y - std::fabs(dx) * 0.3);
+        ship.aim = static_cast<float>(angle_to(dy, dx) + 2.0 * r - 1);
+    }
+}
+
+}  // namespace cirrovane
