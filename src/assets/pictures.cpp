@@ -1,4 +1,4 @@
-#include "assets/pictures.h"
+#include "pictures.h"
 
 #include <QtCore/qglobal.h>
 
