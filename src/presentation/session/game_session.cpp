@@ -36,6 +36,13 @@ void GameSession::start() {
 
 void GameSession::submit(const Input& input) {
     if (playing_ || handling_) {
+        // Only where the pointer came to rest matters to the preview, so a
+        // move replaces a move that is still waiting.
+        if (std::holds_alternative<PointerMoved>(input) && !waiting_.empty() &&
+            std::holds_alternative<PointerMoved>(waiting_.back())) {
+            waiting_.back() = input;
+            return;
+        }
         waiting_.push_back(input);
         return;
     }
