@@ -19,6 +19,8 @@ cirrovane_packages=(
 cirrovane_test_packages=(
   clang-14 libclang-rt-14-dev
   desktop-file-utils appstream file clang-format
+  # The check that the code's folders depend on each other one way only.
+  python3
 )
 
 cirrovane_install_missing() {
