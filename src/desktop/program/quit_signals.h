@@ -2,11 +2,11 @@
 
 #include <QObject>
 
-namespace cirrovane::platform {
+namespace cirrovane::desktop {
 
 // Turns SIGTERM, SIGINT and SIGHUP into a clean quit of the application, so a
 // game asked to stop by its session or a terminal ends like a closed window:
-// any turn in progress unwinds and the program exits with status 0.
+// a turn in progress stops at once and the program exits with status 0.
 void quit_on_termination_signals(QObject* parent);
 
-}  // namespace cirrovane::platform
+}  // namespace cirrovane::desktop

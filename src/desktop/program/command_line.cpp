@@ -1,11 +1,11 @@
-#include "platform/command_line.h"
+#include "program/command_line.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QStringList>
 #include <cstdio>
 
-namespace cirrovane::platform {
+namespace cirrovane::desktop {
 
 int handle_command_line(const QStringList& arguments) {
     QCommandLineParser parser;
@@ -45,4 +45,4 @@ int handle_command_line(const QStringList& arguments) {
     return -1;
 }
 
-}  // namespace cirrovane::platform
+}  // namespace cirrovane::desktop

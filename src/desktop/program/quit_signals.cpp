@@ -1,4 +1,4 @@
-#include "platform/quit_signals.h"
+#include "program/quit_signals.h"
 
 #include <sys/socket.h>
 #include <unistd.h>
@@ -6,7 +6,7 @@
 #include <QSocketNotifier>
 #include <csignal>
 
-namespace cirrovane::platform {
+namespace cirrovane::desktop {
 
 namespace {
 
@@ -37,4 +37,4 @@ void quit_on_termination_signals(QObject* parent) {
         ::sigaction(sig, &action, nullptr);
 }
 
-}  // namespace cirrovane::platform
+}  // namespace cirrovane::desktop

@@ -2,7 +2,7 @@
 
 #include <QStringList>
 
-namespace cirrovane::platform {
+namespace cirrovane::desktop {
 
 // The command line every Linux program understands: --help and --version
 // print and end the program with status 0; anything else is refused with a
@@ -11,4 +11,4 @@ namespace cirrovane::platform {
 // so --help works without a display.
 int handle_command_line(const QStringList& arguments);
 
-}  // namespace cirrovane::platform
+}  // namespace cirrovane::desktop

@@ -1,4 +1,4 @@
-#include "platform/app_setup.h"
+#include "look/app_setup.h"
 
 #include <QApplication>
 #include <QFont>
@@ -9,11 +9,11 @@
 #include <QTranslator>
 #include <cmath>
 
-namespace cirrovane::platform {
+namespace cirrovane::desktop {
 
 namespace {
 
-// The option buttons are laid out 12 and 13 pixels tall, less than the round
+// The shell options are laid out 12 and 13 pixels tall, less than the round
 // indicator Fusion draws, so the indicator is made to fit them.
 class GameStyle : public QProxyStyle {
   public:
@@ -43,8 +43,6 @@ void prepare_application(QApplication& app) {
     // on every desktop.
     QApplication::setStyle(new GameStyle(QStyleFactory::create("Fusion")));
 
-    QFont::insertSubstitution(kModelGothic, kJapaneseFont);
-
     // The default font keeps its family for Latin text, but Japanese must come
     // from the Japanese font rather than whatever fallback the system picks
     // first, which is often a Chinese face. 12 px is 9 pt at 96 dpi, the size
@@ -60,21 +58,21 @@ void prepare_application(QApplication& app) {
         QApplication::installTranslator(translator);
 }
 
-QFont font_for(const Font& font) {
+QFont font_for(const TextStyle& style) {
     const QFont base = QApplication::font();
     QFont q;
-    if (font.family.empty())
-        q.setFamilies(base.families());
+    if (style.face == Face::Gothic)
+        q.setFamilies({kJapaneseFont});
     else
-        q.setFamilies({QString::fromStdString(font.family)});
-    if (font.points > 0)
-        q.setPixelSize(static_cast<int>(std::lround(font.points * 96 / 72)));
+        q.setFamilies(base.families());
+    if (style.points > 0)
+        q.setPixelSize(static_cast<int>(std::lround(style.points * 96 / 72)));
     else if (base.pixelSize() > 0)
         q.setPixelSize(base.pixelSize());
     else
         q.setPointSizeF(base.pointSizeF());
-    q.setBold(font.bold);
-    q.setItalic(font.italic);
+    q.setBold(style.bold);
+    q.setItalic(style.italic);
     return q;
 }
 
@@ -83,4 +81,4 @@ QString caption_text(const std::string& caption) {
     return QString::fromStdString(caption).replace(breaks, "\n");
 }
 
-}  // namespace cirrovane::platform
+}  // namespace cirrovane::desktop

@@ -8,7 +8,7 @@
 #include <cstdio>
 #include <ctime>
 
-namespace cirrovane::platform {
+namespace cirrovane::desktop {
 
 // For timing the start: when CIRROVANE_REPORT_FIRST_PAINT is set, prints
 // "first-paint <ns>" on standard output, the monotonic clock in nanoseconds,
@@ -42,4 +42,4 @@ inline void report_first_paint_if_asked(QWidget& window) {
     window.installEventFilter(new Watch(&window));
 }
 
-}  // namespace cirrovane::platform
+}  // namespace cirrovane::desktop

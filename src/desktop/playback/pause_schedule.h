@@ -4,19 +4,19 @@
 #include <chrono>
 #include <optional>
 
-namespace cirrovane::platform {
+namespace cirrovane::desktop {
 
-// The deadlines of the pauses of one handler. An animation pauses once per
-// frame; timing each pause from the previous deadline rather than from "now"
-// lets a late frame be made up by the next ones instead of delaying the whole
-// animation. A schedule that has fallen far behind (a message box, a stalled
-// machine) starts afresh rather than rushing through frames to catch up.
+// The deadlines of the frames of a turn. Each frame stays for its pause;
+// timing it from the previous deadline rather than from "now" lets a late
+// frame be made up by the next ones instead of delaying the whole turn. A
+// schedule that has fallen far behind (a message box, a stalled machine)
+// starts afresh rather than rushing through frames to catch up.
 class PauseSchedule {
   public:
     using Clock = std::chrono::steady_clock;
     static constexpr std::chrono::milliseconds kCatchUpLimit{100};
 
-    // A new handler starts: its first pause is timed from when it is made.
+    // A new turn starts: its first pause is timed from when it is made.
     void restart() { last_.reset(); }
 
     Clock::time_point next(Clock::time_point now, int ms) {
@@ -32,4 +32,4 @@ class PauseSchedule {
     std::optional<Clock::time_point> last_;
 };
 
-}  // namespace cirrovane::platform
+}  // namespace cirrovane::desktop

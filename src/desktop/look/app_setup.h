@@ -4,15 +4,13 @@
 #include <QString>
 #include <string>
 
-#include "runtime/controls.h"
+#include "layout/window_layout.h"
 
 class QApplication;
 
-namespace cirrovane::platform {
+namespace cirrovane::desktop {
 
-// The family the rules name for their Japanese fonts, and the installed font
-// that stands in for it.
-inline constexpr const char* kModelGothic = "ＭＳ Ｐゴシック";
+// The Japanese gothic face the game's headings, damage figure and board use.
 inline constexpr const char* kJapaneseFont = "IPAPGothic";
 
 // Settings the window system reads when the application is created. Call once,
@@ -23,14 +21,14 @@ void prepare_platform();
 // on every desktop. Call once, right after the application is created.
 void prepare_application(QApplication& app);
 
-// The Qt font for a font of the model. Every attribute is set explicitly, so a
+// The Qt font for a text style. Every attribute is set explicitly, so a
 // control never inherits its frame's font the way Qt would otherwise pass it
 // down. Points become pixels at 96 dpi: the layout is in pixels and must not
 // grow with the screen's resolution.
-QFont font_for(const Font& font);
+QFont font_for(const TextStyle& style);
 
-// A caption of the model as Qt shows it: the rules break lines with "\r\n", and
-// a lone "\r" or "\n" breaks too rather than showing as a stray character.
+// A caption as Qt shows it: captions break lines with "\r\n", and a lone "\r"
+// or "\n" breaks too rather than showing as a stray character.
 QString caption_text(const std::string& caption);
 
-}  // namespace cirrovane::platform
+}  // namespace cirrovane::desktop

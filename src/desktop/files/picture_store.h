@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QPixmap>
+#include <QString>
+#include <array>
+#include <optional>
+
+#include "screen/screen_model.h"
+
+namespace cirrovane::desktop {
+
+// The pictures of the battle area. The game's own come from its built-in
+// resources. The enemy types' are read from files a player may replace: from
+// the current folder, else the installed data folder, else the game's own
+// copy of the same name, which is said once on stderr.
+class PictureStore {
+  public:
+    enum class Source { CurrentFolder, DataFolder, BuiltIn };
+
+    // The picture; an enemy type's is read the first time it is asked for.
+    const QPixmap& pixmap(Picture picture);
+
+    // Reads an enemy type's picture file again, as each new fleet does, and
+    // says where it came from. The game's own pictures are always BuiltIn.
+    Source reload(Picture picture);
+
+    // Goes up whenever a picture already shown is replaced by a different one,
+    // so that the battle area knows to repaint.
+    unsigned generation() const { return generation_; }
+
+    // Where an installed game keeps its pictures; by default the data folder
+    // beside the program's own bin folder.
+    void set_data_folder(const QString& folder) { data_folder_ = folder; }
+
+  private:
+    static constexpr std::size_t kPictures = index_of(Picture::Dreadnought) + 1;
+
+    void store(Picture picture, const QImage& image);
+    QString data_folder();
+
+    std::array<std::optional<QPixmap>, kPictures> pixmaps_;
+    std::array<bool, kPictures> warned_{};
+    std::optional<QString> data_folder_;
+    unsigned generation_ = 0;
+};
+
+}  // namespace cirrovane::desktop

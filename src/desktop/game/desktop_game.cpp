@@ -1,0 +1,33 @@
+#include "game/desktop_game.h"
+
+namespace cirrovane::desktop {
+
+DesktopGame::DesktopGame(RandomSource& random, FrameClock* clock)
+    : window_(pictures_, [this](const Input& input) { submit(input); }),
+      host_(&window_),
+      session_(random, host_),
+      player_(session_, clock != nullptr ? *clock : timer_clock_, [this] { show(); }) {
+    // A closed window ends the game at once, in the middle of a turn too:
+    // nothing more is played or saved on the way out.
+    QObject::connect(&window_, &MainWindow::closing, &player_, &TurnPlayer::stop);
+}
+
+void DesktopGame::start() {
+    session_.start();
+    show();
+}
+
+void DesktopGame::submit(const Input& input) {
+    session_.submit(input);
+    // An input that begins a turn is shown by the turn's frames; any other
+    // is shown now. One that waits is shown too: the window puts back what a
+    // click on an option or a menu item has changed before the game has.
+    if (session_.playing() && !player_.playing())
+        player_.play();
+    else
+        show();
+}
+
+void DesktopGame::show() { window_.render(session_.screen()); }
+
+}  // namespace cirrovane::desktop

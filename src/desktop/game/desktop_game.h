@@ -1,0 +1,42 @@
+#pragma once
+
+#include "files/picture_store.h"
+#include "host/qt_host.h"
+#include "playback/frame_clock.h"
+#include "playback/turn_player.h"
+#include "session/game_session.h"
+#include "window/main_window.h"
+
+namespace cirrovane::desktop {
+
+// The game on the desktop: a session over the rules, its window, the host
+// that gives it message boxes and files, and the player of its turns. Every
+// input from the window goes to the session, whenever it arrives; the window
+// is shown the session's screen after each input and each frame.
+class DesktopGame {
+  public:
+    // `clock` times the frames of a turn; by default the steady clock and a
+    // precise timer.
+    explicit DesktopGame(RandomSource& random, FrameClock* clock = nullptr);
+
+    // A new game, shown, as the program starts.
+    void start();
+    void submit(const Input& input);
+
+    MainWindow& window() { return window_; }
+    const GameSession& session() const { return session_; }
+    TurnPlayer& player() { return player_; }
+    PictureStore& pictures() { return pictures_; }
+
+  private:
+    void show();
+
+    PictureStore pictures_;
+    MainWindow window_;
+    QtHost host_;
+    GameSession session_;
+    TimerClock timer_clock_;
+    TurnPlayer player_;
+};
+
+}  // namespace cirrovane::desktop

@@ -1,0 +1,34 @@
+#include <QApplication>
+#include <QStringList>
+
+#include "game/desktop_game.h"
+#include "look/app_setup.h"
+#include "program/command_line.h"
+#include "program/first_paint.h"
+#include "program/quit_signals.h"
+#include "state/random_source.h"
+
+int main(int argc, char** argv) {
+    using namespace cirrovane::desktop;
+    QCoreApplication::setApplicationName("cirrovane");
+    QCoreApplication::setApplicationVersion(CIRROVANE_VERSION);
+    QGuiApplication::setDesktopFileName("cirrovane");
+    // The command line is read before the window system is reached, so that
+    // --help and --version work without a display.
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    if (const int status = handle_command_line(arguments); status >= 0) return status;
+
+    prepare_platform();
+    QApplication app(argc, argv);
+    prepare_application(app);
+    quit_on_termination_signals(&app);
+
+    cirrovane::SeededRandom random(cirrovane::SeededRandom::clock_seed());
+    DesktopGame game(random);
+    game.start();
+    report_first_paint_if_asked(game.window());
+    game.window().show();
+    return QApplication::exec();
+}

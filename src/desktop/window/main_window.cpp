@@ -1,0 +1,259 @@
+#include "window/main_window.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLayout>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <optional>
+#include <utility>
+
+#include "files/picture_store.h"
+#include "look/app_setup.h"
+#include "screen/compose.h"
+#include "window/battle_area.h"
+#include "window/shell_option.h"
+
+namespace cirrovane::desktop {
+
+namespace {
+
+constexpr ShellKind kShellKinds[] = {ShellKind::Normal, ShellKind::Swallow, ShellKind::Burst};
+
+// What pressing a button asks of the game.
+std::optional<Input> order_of(Widget button) {
+    if (const std::optional<RefitItem> item = item_bought_by(button)) return Buy{*item};
+    switch (button) {
+        case Widget::ConfirmPurchase:
+            return ConfirmPurchase{};
+        case Widget::NextStage:
+            return NextStage{};
+        case Widget::UseBooster:
+            return UseBooster{};
+        case Widget::UseRepairKit:
+            return UseRepairKit{};
+        case Widget::StartOver:
+            return StartOver{};
+        case Widget::Quit:
+            return QuitGame{};
+        default:
+            return std::nullopt;
+    }
+}
+
+ShellKind shell_of(Widget option) {
+    for (ShellKind kind : kShellKinds)
+        if (option_for(kind) == option) return kind;
+    return ShellKind::Normal;
+}
+
+QColor colour_of(Tint tint) {
+    switch (tint) {
+        case Tint::Red:
+            return QColor(255, 0, 0);
+        case Tint::Blue:
+            return QColor(0, 0, 255);
+        case Tint::Black:
+            break;
+    }
+    return QColor(0, 0, 0);
+}
+
+void set_caption(WidgetKind kind, QWidget* w, const QString& text) {
+    switch (kind) {
+        case WidgetKind::Frame:
+            static_cast<QGroupBox*>(w)->setTitle(text);
+            break;
+        case WidgetKind::Button:
+        case WidgetKind::ShellOption:
+            static_cast<QAbstractButton*>(w)->setText(text);
+            break;
+        case WidgetKind::Label:
+            static_cast<QLabel*>(w)->setText(text);
+            break;
+        case WidgetKind::BattleArea:
+            break;
+    }
+}
+
+void set_text_colour(QWidget* w, Tint tint) {
+    QPalette palette = w->palette();
+    palette.setColor(QPalette::Active, QPalette::WindowText, colour_of(tint));
+    palette.setColor(QPalette::Inactive, QPalette::WindowText, colour_of(tint));
+    w->setPalette(palette);
+}
+
+}  // namespace
+
+MainWindow::MainWindow(PictureStore& pictures, std::function<void(const Input&)> submit)
+    : pictures_(pictures), submit_(std::move(submit)) {
+    // A fixed single border: a title, a system menu and a close box, no
+    // maximise or minimise buttons.
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    setWindowTitle(kWindowTitle);
+    setWindowIcon(QIcon(pictures_.pixmap(Picture::Player)));
+    client_ = new QWidget(this);
+    client_->setObjectName("client");
+    client_->setFixedSize(kClientWidth, kClientHeight);
+    setCentralWidget(client_);
+    build_widgets();
+    build_menus();
+    set_tab_order();
+    render(initial_screen());
+    // The window takes exactly the menu bar and the fixed client area.
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+MainWindow::~MainWindow() = default;
+
+void MainWindow::build_widgets() {
+    for (const WidgetSpec& spec : window_layout()) {
+        QWidget* w = make_widget(spec);
+        w->setObjectName(spec.object_name);
+        w->setFont(font_for(spec.style));
+        if (spec.box.width > 0)
+            w->setGeometry(spec.box.left, spec.box.top, spec.box.width, spec.box.height);
+        else
+            w->move(spec.box.left, spec.box.top);
+        widgets_[index_of(spec.widget)] = w;
+    }
+}
+
+QWidget* MainWindow::make_widget(const WidgetSpec& spec) {
+    QWidget* parent = spec.kind == WidgetKind::Frame ? client_ : widget(spec.parent);
+    switch (spec.kind) {
+        case WidgetKind::Frame:
+            return new QGroupBox(parent);
+        case WidgetKind::BattleArea:
+            battle_ = new BattleArea(pictures_, parent);
+            connect(battle_, &BattleArea::pressed, this, [this](QPointF at) {
+                submit_(BattleClick{{static_cast<float>(at.x()), static_cast<float>(at.y())}});
+            });
+            connect(battle_, &BattleArea::pointer_moved, this, [this](QPointF at) {
+                submit_(PointerMoved{{static_cast<float>(at.x()), static_cast<float>(at.y())}});
+            });
+            return battle_;
+        case WidgetKind::Button: {
+            auto* button = new QPushButton(parent);
+            if (const std::optional<Input> order = order_of(spec.widget))
+                connect(button, &QPushButton::clicked, this, [this, o = *order] { submit_(o); });
+            return button;
+        }
+        case WidgetKind::Label: {
+            auto* label = new QLabel(parent);
+            label->setTextFormat(Qt::PlainText);
+            label->setAlignment(Qt::AlignTop | (spec.centred ? Qt::AlignHCenter : Qt::AlignLeft));
+            label->setWordWrap(spec.wraps);
+            return label;
+        }
+        case WidgetKind::ShellOption: {
+            auto* option = new ShellOption(parent);
+            // The game keeps the choice and render shows it. The options stay
+            // one exclusive group all the same, so that assistive technology
+            // reads them as radio buttons, Tab stops at the group once and the
+            // arrow keys choose within it, each choice a click.
+            option->setAutoExclusive(true);
+            connect(option, &ShellOption::clicked, this,
+                    [this, kind = shell_of(spec.widget)] { submit_(ChooseShell{kind}); });
+            return option;
+        }
+    }
+    return nullptr;
+}
+
+void MainWindow::build_menus() {
+    QMenu* data_menu = menuBar()->addMenu(kDataMenu);
+    data_menu->setObjectName("data_menu");
+    const std::pair<const char*, Input> data_items[] = {
+        {kStartOverItem, StartOver{}}, {kLoadItem, LoadGame{}}, {kSaveItem, SaveGame{}}};
+    const char* const data_names[] = {"start_over_item", "load_item", "save_item"};
+    for (std::size_t i = 0; i < std::size(data_items); ++i) {
+        QAction* item = data_menu->addAction(data_items[i].first);
+        item->setObjectName(data_names[i]);
+        connect(item, &QAction::triggered, this,
+                [this, order = data_items[i].second] { submit_(order); });
+    }
+
+    QMenu* speed_menu = menuBar()->addMenu(kSpeedMenu);
+    speed_menu->setObjectName("speed_menu");
+    const char* const speed_names[] = {"speed_slow", "speed_rather_slow", "speed_normal",
+                                       "speed_rather_fast", "speed_fast"};
+    for (std::size_t i = 0; i < kAnimationSpeeds; ++i) {
+        const auto choice = static_cast<AnimationSpeed>(i);
+        QAction* item = speed_menu->addAction(speed_caption(choice));
+        item->setObjectName(speed_names[i]);
+        item->setCheckable(true);
+        connect(item, &QAction::triggered, this, [this, choice] { submit_(ChooseSpeed{choice}); });
+        speed_items_[i] = item;
+    }
+}
+
+// Tab walks the refit panel column by column, then the control panel as it
+// reads: the booster and the repair kits, the shell choice, start over and
+// quit. The battle area comes last, so that the window opens with the focus
+// on the first button of the panel.
+void MainWindow::set_tab_order() {
+    QWidget* previous = nullptr;
+    const auto chain = [&previous](QWidget* next) {
+        if (previous != nullptr) setTabOrder(previous, next);
+        previous = next;
+    };
+    for (const WidgetSpec& spec : window_layout())
+        if (spec.kind == WidgetKind::Button || spec.kind == WidgetKind::ShellOption)
+            chain(widget(spec.widget));
+    chain(battle_);
+}
+
+void MainWindow::render(const ScreenModel& screen) {
+    const bool first = !shown_once_;
+    for (const WidgetSpec& spec : window_layout())
+        render_widget(spec, screen[spec.widget], first);
+    battle_->render(screen.battle);
+    // Compared with the menu itself: Qt toggles a checkable item when it is
+    // chosen, before the game has decided where the check mark goes.
+    for (std::size_t i = 0; i < kAnimationSpeeds; ++i) {
+        const bool checked = screen.speed_checked && index_of(*screen.speed_checked) == i;
+        if (speed_items_[i]->isChecked() != checked) speed_items_[i]->setChecked(checked);
+    }
+    shown_once_ = true;
+}
+
+void MainWindow::render_widget(const WidgetSpec& spec, const WidgetState& now, bool first) {
+    QWidget* w = widget(spec.widget);
+    WidgetState& before = shown_[spec.widget];
+    // Compared with the option itself, which a click has already checked.
+    if (spec.kind == WidgetKind::ShellOption) {
+        auto* option = static_cast<ShellOption*>(w);
+        if (option->isChecked() != now.checked) option->setChecked(now.checked);
+    }
+    if (!first && now == before) return;
+    if (first || now.caption != before.caption) {
+        set_caption(spec.kind, w, caption_text(now.caption));
+        // A label with no width of its own grows with its text.
+        if (spec.kind == WidgetKind::Label && spec.box.width == 0) w->adjustSize();
+    }
+    if ((first || now.tint != before.tint) && spec.kind == WidgetKind::Label)
+        set_text_colour(w, now.tint);
+    if (first || now.spoken_name != before.spoken_name)
+        w->setAccessibleName(caption_text(now.spoken_name));
+    if (first || now.spoken_description != before.spoken_description) {
+        if (spec.kind == WidgetKind::BattleArea)
+            battle_->describe(now.spoken_description);
+        else
+            w->setAccessibleDescription(caption_text(now.spoken_description));
+    }
+    // Hiding a frame hides, and so disables, everything in it.
+    if (first || now.shown != before.shown) w->setVisible(now.shown);
+    before = now;
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    emit closing();
+    QMainWindow::closeEvent(event);
+}
+
+}  // namespace cirrovane::desktop
