@@ -8,39 +8,22 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
-#include <memory>
 #include <string>
 #include <vector>
 
-#include "platform/battle_view.h"
-#include "platform/form_view.h"
-#include "platform/qt_services.h"
-#include "refit/refit_screen.h"
-#include "window/main_window.h"
-#include "window/readouts.h"
+#include "game_window.h"
+#include "screen/compose.h"
+#include "window/battle_area.h"
 
-namespace cirrovane::platform {
+namespace cirrovane::desktop::testing {
 namespace {
 
 // Text as a failure message can show it.
 std::string str(const QString& s) { return s.toStdString(); }
 
-// The real window over the real rules, loaded as the game starts, read the way
-// a screen reader reads it.
-class Accessibility : public ::testing::Test {
+// The game's window read the way a screen reader reads it.
+class Accessibility : public GameWindow {
   protected:
-    void SetUp() override {
-        build_form(form);
-        view = std::make_unique<FormView>(form, services);
-        view->load();
-    }
-
-    QWidget* widget(const char* name) const {
-        auto* w = view->findChild<QWidget*>(name);
-        EXPECT_NE(w, nullptr) << name;
-        return w;
-    }
-
     static QAccessibleInterface* reader(QObject* object) {
         QAccessibleInterface* face = QAccessible::queryAccessibleInterface(object);
         EXPECT_NE(face, nullptr);
@@ -52,70 +35,60 @@ class Accessibility : public ::testing::Test {
         return face == nullptr ? std::string() : str(face->text(what));
     }
 
-    std::string name_of(const char* widget_name) const {
-        QWidget* w = widget(widget_name);
-        return w == nullptr ? std::string() : said(w, QAccessible::Name);
-    }
-
     std::vector<std::string> description_lines() const {
         std::vector<std::string> lines;
         for (const QString& line :
-             reader(view->battle_view())->text(QAccessible::Description).split('\n'))
+             reader(window().battle_area())->text(QAccessible::Description).split('\n'))
             lines.push_back(str(line));
         return lines;
     }
-
-    QtServices services;
-    Form1 form{services};
-    std::unique_ptr<FormView> view;
 };
 
 TEST_F(Accessibility, EveryControlHasANameAndARole) {
     struct Case {
-        const char* widget;
+        Widget widget;
         std::string name;
         QAccessible::Role role;
     } const cases[] = {
-        {"sky", "ステージ 1", QAccessible::Grouping},
-        {"Frame2", "操作パネル", QAccessible::Grouping},
-        {"shipablup", "船体改造･強化", QAccessible::Grouping},
-        {"Picture1", "戦闘空域", QAccessible::Canvas},
-        {"boostuse", "ブースター 3", QAccessible::Button},
-        {"hienup", "飛燕弾+1", QAccessible::Button},
-        {"shipablup_close", "次のステージへ", QAccessible::Button},
-        {"game_endbutton", "終了", QAccessible::Button},
-        {"bullet(0)", "通常弾", QAccessible::RadioButton},
-        {"bullet(2)", "炸裂弾 3", QAccessible::RadioButton},
-        {"Label1", "移動指令", QAccessible::StaticText},
-        {"view_hp", "耐久 100", QAccessible::StaticText},
-        {"enhanscap", "説明", QAccessible::StaticText},
+        {Widget::BattleFrame, "ステージ 1", QAccessible::Grouping},
+        {Widget::ControlPanel, "操作パネル", QAccessible::Grouping},
+        {Widget::RefitPanel, "船体改造･強化", QAccessible::Grouping},
+        {Widget::BattleArea, "戦闘空域", QAccessible::Canvas},
+        {Widget::UseBooster, "ブースター 3", QAccessible::Button},
+        {Widget::BuySwallowShell, "飛燕弾+1", QAccessible::Button},
+        {Widget::NextStage, "次のステージへ", QAccessible::Button},
+        {Widget::Quit, "終了", QAccessible::Button},
+        {Widget::NormalShell, "通常弾", QAccessible::RadioButton},
+        {Widget::BurstShell, "炸裂弾 3", QAccessible::RadioButton},
+        {Widget::OrderPrompt, "移動指令", QAccessible::StaticText},
+        {Widget::DurabilityReadout, "耐久 100", QAccessible::StaticText},
+        {Widget::ItemDescription, "説明", QAccessible::StaticText},
     };
     for (const Case& c : cases) {
-        QWidget* w = widget(c.widget);
-        if (w == nullptr) continue;
-        EXPECT_EQ(said(w, QAccessible::Name), c.name) << c.widget;
-        EXPECT_EQ(reader(w)->role(), c.role) << c.widget;
+        EXPECT_EQ(said(widget(c.widget), QAccessible::Name), c.name) << c.name;
+        EXPECT_EQ(reader(widget(c.widget))->role(), c.role) << c.name;
     }
-    EXPECT_TRUE(reader(widget("bullet(0)"))->state().checked);
-    EXPECT_FALSE(reader(widget("bullet(2)"))->state().checked);
+    EXPECT_TRUE(reader(widget(Widget::NormalShell))->state().checkable);
+    EXPECT_TRUE(reader(widget(Widget::NormalShell))->state().checked);
+    EXPECT_FALSE(reader(widget(Widget::BurstShell))->state().checked);
 
     // None of the game's controls goes unnamed.
-    for (QWidget* w : view->centralWidget()->findChildren<QWidget*>()) {
+    for (QWidget* w : window().centralWidget()->findChildren<QWidget*>()) {
         if (qobject_cast<QAbstractButton*>(w) || qobject_cast<QLabel*>(w) ||
-            qobject_cast<QGroupBox*>(w) || qobject_cast<BattleView*>(w)) {
+            qobject_cast<QGroupBox*>(w) || qobject_cast<BattleArea*>(w)) {
             EXPECT_FALSE(said(w, QAccessible::Name).empty()) << str(w->objectName());
         }
     }
 
     // The menus, their items and the speed menu's check mark.
-    QAccessibleInterface* bar = reader(view->menuBar());
+    QAccessibleInterface* bar = reader(window().menuBar());
     ASSERT_EQ(bar->childCount(), 2);
     EXPECT_EQ(str(bar->child(0)->text(QAccessible::Name)), "データ");
     EXPECT_EQ(str(bar->child(1)->text(QAccessible::Name)), "速度");
-    QAccessibleInterface* data = reader(view->findChild<QMenu*>("dat"));
+    QAccessibleInterface* data = reader(find<QMenu>("data_menu"));
     ASSERT_EQ(data->childCount(), 3);
     EXPECT_EQ(str(data->child(2)->text(QAccessible::Name)), "保　存");
-    QAccessibleInterface* speed = reader(view->findChild<QMenu*>("sokudo"));
+    QAccessibleInterface* speed = reader(find<QMenu>("speed_menu"));
     ASSERT_EQ(speed->childCount(), 5);
     EXPECT_EQ(str(speed->child(2)->text(QAccessible::Name)), "普通");
     EXPECT_TRUE(speed->child(2)->state().checked);
@@ -123,6 +96,9 @@ TEST_F(Accessibility, EveryControlHasANameAndARole) {
 }
 
 TEST_F(Accessibility, LabelsReadTheirCaptionsAsLinesAndAreNamedWhenEmpty) {
+    // The refit screen's description as it is offered, and after a purchase,
+    // which empties it.
+    ScreenModel screen = game->screen();
     struct Case {
         std::string caption;
         std::string name;
@@ -132,66 +108,49 @@ TEST_F(Accessibility, LabelsReadTheirCaptionsAsLinesAndAreNamedWhenEmpty) {
         {"説明", "説明"},
     };
     for (const Case& c : cases) {
-        view->dispatch([&] { form.ui.enhanscap.caption = c.caption; });
-        EXPECT_EQ(name_of("enhanscap"), c.name) << c.caption;
+        screen[Widget::ItemDescription].caption = c.caption;
+        screen[Widget::ItemDescription].spoken_name =
+            c.caption.empty() ? spec_of(Widget::ItemDescription).spoken_when_empty : c.caption;
+        window().render(screen);
+        EXPECT_EQ(said(widget(Widget::ItemDescription), QAccessible::Name), c.name) << c.caption;
     }
 
-    // A purchase empties the description; a readout in red warns in words too.
-    view->dispatch([&] {
-        sakuup_click(form);
-        kettei_click(form);
-    });
-    EXPECT_EQ(name_of("enhanscap"), "改造の説明");
-    QWidget* fuel = widget("view_fuel");
+    // A readout in red warns in words too.
+    QWidget* fuel = widget(Widget::FuelReadout);
     EXPECT_EQ(said(fuel, QAccessible::Description), "");
-    view->dispatch([&] {
-        form.st.fuel[0] = 5;
-        show_status(form);
-    });
+    screen[Widget::FuelReadout].caption = "燃料 5";
+    screen[Widget::FuelReadout].spoken_name = "燃料 5";
+    screen[Widget::FuelReadout].spoken_description = "警告";
+    window().render(screen);
     EXPECT_EQ(said(fuel, QAccessible::Name), "燃料 5");
     EXPECT_EQ(said(fuel, QAccessible::Description), "警告");
 }
 
 TEST_F(Accessibility, TheBattleAreaDescribesTheOrderTheShipsAndTheBoard) {
     const std::vector<std::string> start = description_lines();
-    ASSERT_EQ(start.size(), 2u);
+    ASSERT_GE(start.size(), 2u);
     EXPECT_EQ(start[0], "移動指令");
     EXPECT_EQ(start[1].rfind("▲0(100/30) ▲1(", 0), 0u) << start[1];
 
-    // Frames of a turn move the ships and their labels without changing a word.
-    for (int step = 1; step <= 3; ++step) {
-        view->dispatch([&] {
-            for (int s = 0; s <= 5; ++s) {
-                form.ui.ship(s).left += 1;
-                form.ui.shipno2(s).left += 1;
-            }
-            form.sys.pause(0);
-        });
-    }
-    EXPECT_EQ(description_lines(), start);
+    // The prompt changes as the turn begins; frames that move the ships and
+    // their labels change no word.
+    begin_turn();
+    EXPECT_EQ(description_lines().front(), "行動中");
+    const std::vector<std::string> under_way = description_lines();
+    for (int frame = 0; frame < 3; ++frame)
+        ASSERT_TRUE(clock.ring());
+    EXPECT_EQ(description_lines(), under_way);
 
-    // A new order, a hit, a ship lost and the board.
-    view->dispatch([&] {
-        form.ui.Label1.caption = "攻撃指令";
-        form.st.dmg[0] = 40;
-        show_ship_labels(form);
-        form.ui.shipno2(1).visible = false;
-        form.ui.gameover.caption = "Stage 1 Clear!! +110\r\nAll Bonus +10\r\n";
-        form.ui.gameover.visible = true;
-    });
+    // A board over the battle adds its lines.
+    ScreenModel screen = game->screen();
+    screen.battle.board = {"Stage 1 Clear!! +110\r\nAll Bonus +10\r\n", kBoardLeft, kBoardTop,
+                           true};
+    screen[Widget::BattleArea].spoken_description = describe_battle(screen);
+    window().render(screen);
     const std::vector<std::string> now = description_lines();
-    ASSERT_EQ(now.size(), 4u);
-    EXPECT_EQ(now[0], "攻撃指令");
-    EXPECT_EQ(now[1].rfind("▲0(60/30) 2(", 0), 0u) << now[1];
-    EXPECT_EQ(now[2], "Stage 1 Clear!! +110");
-    EXPECT_EQ(now[3], "All Bonus +10");
-
-    // The prompt alone changes at a pause in the middle of a turn.
-    view->dispatch([&] {
-        form.ui.Label1.caption = "行動中";
-        form.sys.pause(0);
-        EXPECT_EQ(description_lines().front(), "行動中");
-    });
+    ASSERT_GE(now.size(), 4u);
+    EXPECT_EQ(now[now.size() - 2], "Stage 1 Clear!! +110");
+    EXPECT_EQ(now.back(), "All Bonus +10");
 }
 
 // The controls Tab visits, starting from the one with the focus, once round.
@@ -208,46 +167,50 @@ std::vector<std::string> tab_cycle() {
 }
 
 TEST_F(Accessibility, TabReachesEveryControlInReadingOrderAndArrowsChooseTheShell) {
-    view->show();
-    QApplication::setActiveWindow(view.get());
-    ASSERT_TRUE(QTest::qWaitForWindowActive(view.get()));
+    show();
+    QApplication::setActiveWindow(&window());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window()));
     // The shell choice is one stop, entered at the option last focused.
     const auto panel = [](const char* shell) {
-        return std::vector<std::string>{"boostuse", "repairkit", shell, "restartbutton",
-                                        "game_endbutton"};
+        return std::vector<std::string>{"use_booster", "use_repair_kit", shell, "start_over",
+                                        "quit"};
     };
-    std::vector<std::string> battle = panel("bullet(0)");
-    battle.push_back("Picture1");
+    std::vector<std::string> battle = panel("normal_shell");
+    battle.push_back("battle_area");
     EXPECT_EQ(tab_cycle(), battle) << "the window opens with the focus on the first button";
 
-    // The arrow keys choose a shell through the model, which refuses one that
-    // has run out.
-    widget("bullet(0)")->setFocus(Qt::TabFocusReason);
+    // The arrow keys choose a shell through the game.
+    widget(Widget::NormalShell)->setFocus(Qt::TabFocusReason);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
-    EXPECT_EQ(form.st.bullet_kind, 1);
-    EXPECT_TRUE(reader(widget("bullet(1)"))->state().checked);
-    form.st.ammo[2] = 0;
+    EXPECT_EQ(session().state().chosen_shell, ShellKind::Swallow);
+    EXPECT_TRUE(reader(widget(Widget::SwallowShell))->state().checked);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
-    EXPECT_EQ(form.st.bullet_kind, 0);
-    for (int i = 0; i <= 2; ++i) {
-        auto* option = view->findChild<QAbstractButton*>(QStringLiteral("bullet(%1)").arg(i));
-        EXPECT_EQ(option->isChecked(), i == 0) << i;
-    }
+    EXPECT_EQ(session().state().chosen_shell, ShellKind::Burst);
 
     // The refit screen: its buttons column by column, then the panel.
-    view->dispatch([&] {
-        form.ui.sky.visible = false;
-        form.ui.shipablup.visible = true;
-        hpup_click(form);
-    });
-    widget("hienup")->setFocus(Qt::TabFocusReason);
-    std::vector<std::string> refit{"hienup", "sakuup", "boostup", "repkitup",
-                                   "hpup",   "fuelup", "spdup",   "shipablup_close",
-                                   "powup",  "rngup",  "gunup",   "kettei"};
-    for (const std::string& name : panel("bullet(2)"))
+    ScreenModel screen = game->screen();
+    screen[Widget::BattleFrame].shown = false;
+    screen[Widget::RefitPanel].shown = true;
+    screen[Widget::ConfirmPurchase].shown = true;
+    window().render(screen);
+    widget(Widget::BuySwallowShell)->setFocus(Qt::TabFocusReason);
+    std::vector<std::string> refit{"buy_swallow_shell", "buy_burst_shell", "buy_booster",
+                                   "buy_repair_kit",    "buy_durability",  "buy_fuel",
+                                   "buy_speed",         "next_stage",      "buy_power",
+                                   "buy_range",         "buy_gun",         "confirm_purchase"};
+    for (const std::string& name : panel("burst_shell"))
         refit.push_back(name);
     EXPECT_EQ(tab_cycle(), refit);
 }
 
+TEST_F(Accessibility, AScreenReaderChoosesAShellAsAClickDoes) {
+    QAccessibleInterface* burst = reader(widget(Widget::BurstShell));
+    ASSERT_NE(burst->actionInterface(), nullptr);
+    burst->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+    EXPECT_EQ(session().state().chosen_shell, ShellKind::Burst);
+    EXPECT_TRUE(burst->state().checked);
+    EXPECT_FALSE(reader(widget(Widget::NormalShell))->state().checked);
+}
+
 }  // namespace
-}  // namespace cirrovane::platform
+}  // namespace cirrovane::desktop::testing

@@ -2,68 +2,20 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <QApplication>
-#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
 #include <QImage>
-#include <QMessageBox>
-#include <QPushButton>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <string>
 
-#include "platform/pause_schedule.h"
-#include "platform/qt_services.h"
+#include "files/picture_store.h"
+#include "files/save_file_io.h"
 
-namespace cirrovane::platform {
+namespace cirrovane::desktop {
 namespace {
 
-using namespace std::chrono_literals;
-
-TEST(PauseSchedule, KeepsAnAnimationOnItsDeadlines) {
-    using T = PauseSchedule::Clock::time_point;
-    const T t0{};
-    struct Step {
-        const char* what;
-        T now;
-        int ms;
-        T expected;
-    };
-    PauseSchedule schedule;
-    const Step steps[] = {
-        {"first pause of a handler counts from now", t0 + 1000ms, 20, t0 + 1020ms},
-        {"on time", t0 + 1020ms, 20, t0 + 1040ms},
-        {"a frame 15 ms late is made up by the next", t0 + 1055ms, 20, t0 + 1060ms},
-        {"behind within the limit still keeps the schedule", t0 + 1150ms, 20, t0 + 1080ms},
-        {"far behind starts afresh", t0 + 5000ms, 20, t0 + 5020ms},
-        {"never waits longer than asked", t0 + 5020ms, 60, t0 + 5080ms},
-        {"a zero pause keeps the schedule", t0 + 5080ms, 0, t0 + 5080ms},
-    };
-    for (const Step& s : steps)
-        EXPECT_EQ(schedule.next(s.now, s.ms), s.expected) << s.what;
-
-    schedule.restart();
-    EXPECT_EQ(schedule.next(t0 + 5081ms, 20), t0 + 5101ms) << "a new handler counts from now";
-}
-
-TEST(QtServicesRandom, DrawsEvenlyBelowOne) {
-    QtServices services;
-    services.seed_random_from_clock();
-    float lowest = 1, highest = 0;
-    for (int i = 0; i < 20000; ++i) {
-        const float r = services.random();
-        ASSERT_GE(r, 0.0f);
-        ASSERT_LT(r, 1.0f);
-        lowest = std::min(lowest, r);
-        highest = std::max(highest, r);
-    }
-    EXPECT_LT(lowest, 0.001f);
-    EXPECT_GT(highest, 0.999f);
-}
-
-// Each test runs in a folder of its own, which is the "current directory" the
-// services read from and write to.
+// Each test runs in a folder of its own, which is the current folder the
+// save file and the pictures are read from.
 class InFolder : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -83,16 +35,14 @@ class InFolder : public ::testing::Test {
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
     }
 
-    QtServices services;
-
   private:
     QTemporaryDir dir_;
     QString previous_;
 };
 
-using TextFiles = InFolder;
+using SaveFileOnDisk = InFolder;
 
-TEST_F(TextFiles, ReadsWithinTheLimitAndTellsWhatWentWrong) {
+TEST_F(SaveFileOnDisk, ReadsWithinTheLimitAndTellsWhatWentWrong) {
     write("ten.txt", "1\r\n22\r\n33\r");
     write("empty.txt", "");
     QDir().mkdir("folder.txt");
@@ -101,55 +51,55 @@ TEST_F(TextFiles, ReadsWithinTheLimitAndTellsWhatWentWrong) {
 
     struct Case {
         const char* name;
-        std::size_t max_bytes;
-        FileError error;
-        std::string text;
+        std::size_t most;
+        FileProblem problem;
+        std::string bytes;
     } const cases[] = {
-        {"ten.txt", 10, FileError::None, "1\r\n22\r\n33\r"},
-        {"ten.txt", 9, FileError::TooLarge, ""},
-        {"ten.txt", 0, FileError::TooLarge, ""},
-        {"empty.txt", 0, FileError::None, ""},
-        {"missing.txt", 100, FileError::NotFound, ""},
-        {"folder.txt", 100, FileError::NotAFile, ""},
-        {"pipe.txt", 100, FileError::NotAFile, ""},
+        {"ten.txt", 10, FileProblem::None, "1\r\n22\r\n33\r"},
+        {"ten.txt", 9, FileProblem::TooLarge, ""},
+        {"ten.txt", 0, FileProblem::TooLarge, ""},
+        {"empty.txt", 0, FileProblem::None, ""},
+        {"missing.txt", 100, FileProblem::NotFound, ""},
+        {"folder.txt", 100, FileProblem::NotAFile, ""},
+        {"pipe.txt", 100, FileProblem::NotAFile, ""},
     };
     for (const Case& c : cases) {
-        const ReadResult r = services.read_text_file(c.name, c.max_bytes);
-        EXPECT_EQ(r.error, c.error) << c.name << " limit " << c.max_bytes;
-        EXPECT_EQ(r.text, c.text) << c.name << " limit " << c.max_bytes;
+        const SaveFileText file = read_save_file(c.name, c.most);
+        EXPECT_EQ(file.problem, c.problem) << c.name << " limit " << c.most;
+        EXPECT_EQ(file.bytes, c.bytes) << c.name << " limit " << c.most;
     }
 }
 
-TEST_F(TextFiles, AFileThatCannotBeOpenedIsUnreadable) {
+TEST_F(SaveFileOnDisk, AFileThatCannotBeOpenedIsUnreadable) {
     if (geteuid() == 0) GTEST_SKIP() << "root reads files whatever their mode";
     write("locked.txt", "1\r\n");
     ASSERT_EQ(chmod("locked.txt", 0), 0);
-    EXPECT_EQ(services.read_text_file("locked.txt", 100).error, FileError::Unreadable);
+    EXPECT_EQ(read_save_file("locked.txt", 100).problem, FileProblem::Unreadable);
 }
 
-TEST_F(TextFiles, WritingReplacesTheWholeFileOrNothing) {
-    EXPECT_EQ(services.write_text_file("save.txt", "1\r\n2\r\n"), FileError::None);
+TEST_F(SaveFileOnDisk, WritingReplacesTheWholeFileOrNothing) {
+    EXPECT_EQ(write_save_file("save.txt", "1\r\n2\r\n"), FileProblem::None);
     EXPECT_EQ(read("save.txt"), "1\r\n2\r\n");
-    EXPECT_EQ(services.write_text_file("save.txt", "3\r\n"), FileError::None);
-    EXPECT_EQ(read("save.txt"), "3\r\n") << "the old, longer text leaves nothing behind";
+    EXPECT_EQ(write_save_file("save.txt", "3\r\n"), FileProblem::None);
+    EXPECT_EQ(read("save.txt"), "3\r\n") << "the old, longer file leaves nothing behind";
 
     QDir().mkdir("folder.txt");
-    EXPECT_EQ(services.write_text_file("folder.txt", "1\r\n"), FileError::WriteFailed);
+    EXPECT_EQ(write_save_file("folder.txt", "1\r\n"), FileProblem::WriteFailed);
     EXPECT_TRUE(QFileInfo("folder.txt").isDir());
-    EXPECT_EQ(services.write_text_file("no/such/folder.txt", "1\r\n"), FileError::WriteFailed);
+    EXPECT_EQ(write_save_file("no/such/folder.txt", "1\r\n"), FileProblem::WriteFailed);
     EXPECT_EQ(QDir().entryList(QDir::Files), QStringList{"save.txt"})
         << "failed writes leave no temporary files";
 }
 
 // Run by CTest as an unprivileged user (root writes anywhere): a save into a
 // folder the player may not write fails, and the last save is left whole.
-TEST_F(TextFiles, ReadOnlyFolderFailsTheSaveAndKeepsTheOldFile) {
+TEST_F(SaveFileOnDisk, AReadOnlyFolderFailsTheSaveAndKeepsTheOldFile) {
     if (geteuid() == 0) GTEST_SKIP() << "root writes whatever the folder's mode";
     write("spdata.txt", "1\r\n");
     ASSERT_EQ(chmod(".", 0555), 0);
-    const FileError error = services.write_text_file("spdata.txt", "2\r\n");
+    const FileProblem problem = write_save_file("spdata.txt", "2\r\n");
     ASSERT_EQ(chmod(".", 0755), 0);
-    EXPECT_EQ(error, FileError::WriteFailed);
+    EXPECT_EQ(problem, FileProblem::WriteFailed);
     EXPECT_EQ(read("spdata.txt"), "1\r\n");
     EXPECT_EQ(QDir().entryList(QDir::Files), QStringList{"spdata.txt"});
 }
@@ -164,9 +114,17 @@ QImage checker(QColor a, QColor b) {
     return image;
 }
 
+QImage image_of(PictureStore& store, Picture picture) {
+    return store.pixmap(picture).toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+QImage own_copy(const char* file) {
+    return QImage(QString(":/pictures/") + file).convertToFormat(QImage::Format_RGB32);
+}
+
 TEST_F(Pictures, AFileInTheFolderWinsAndTheGameFallsBackToItsOwnCopies) {
-    const QImage own = checker(Qt::red, Qt::yellow);
-    ASSERT_TRUE(own.save("ship3.bmp"));
+    const QImage mine = checker(Qt::red, Qt::yellow);
+    ASSERT_TRUE(mine.save("ship3.bmp"));
     write("ship4.bmp", "");
     write("ship5.bmp", "not a picture");
     QFile::copy(":/pictures/ship2.bmp", "ship2.bmp");
@@ -174,20 +132,25 @@ TEST_F(Pictures, AFileInTheFolderWinsAndTheGameFallsBackToItsOwnCopies) {
     QFile::resize("ship2.bmp", 60);  // a header with no pixels
     QDir().mkdir("ship6.bmp");
 
+    PictureStore store;
+    store.set_data_folder(QString());
+    using Source = PictureStore::Source;
     struct Case {
-        const char* file;
-        std::string key;
+        Picture picture;
+        Source source;
     } const cases[] = {
-        {"ship3.bmp", "file:ship3.bmp"},       {"ship2.bmp", ":/pictures/ship2.bmp"},
-        {"ship4.bmp", ":/pictures/ship4.bmp"}, {"ship5.bmp", ":/pictures/ship5.bmp"},
-        {"ship6.bmp", ":/pictures/ship6.bmp"}, {"nothing.bmp", picture::kEnemy},
+        {Picture::Skiff, Source::CurrentFolder}, {Picture::Cutter, Source::BuiltIn},
+        {Picture::Frigate, Source::BuiltIn},     {Picture::Cruiser, Source::BuiltIn},
+        {Picture::Dreadnought, Source::BuiltIn},
     };
     for (const Case& c : cases) {
-        const std::string key = services.load_picture(c.file);
-        EXPECT_EQ(key, c.key) << c.file;
-        EXPECT_FALSE(services.pictures().pixmap(key).isNull()) << c.file;
+        EXPECT_EQ(store.reload(c.picture), c.source) << picture_file(c.picture);
+        if (c.source == Source::BuiltIn) {
+            EXPECT_EQ(image_of(store, c.picture), own_copy(picture_file(c.picture)))
+                << picture_file(c.picture);
+        }
     }
-    EXPECT_EQ(services.pictures().pixmap("file:ship3.bmp").toImage(), own);
+    EXPECT_EQ(image_of(store, Picture::Skiff), mine);
 }
 
 TEST_F(Pictures, AnInstalledGameFindsItsPicturesInItsDataFolder) {
@@ -195,114 +158,47 @@ TEST_F(Pictures, AnInstalledGameFindsItsPicturesInItsDataFolder) {
     const QImage installed = checker(Qt::green, Qt::black);
     ASSERT_TRUE(installed.save("data/ship4.bmp"));
     ASSERT_TRUE(checker(Qt::red, Qt::yellow).save("ship5.bmp"));
-    ASSERT_TRUE(checker(Qt::red, Qt::yellow).save("data/ship5.bmp"));
-    services.pictures().set_data_folder(QDir::current().filePath("data"));
+    ASSERT_TRUE(checker(Qt::blue, Qt::yellow).save("data/ship5.bmp"));
+    PictureStore store;
+    store.set_data_folder(QDir::current().filePath("data"));
 
-    EXPECT_EQ(services.load_picture("ship4.bmp"), "data:ship4.bmp");
-    EXPECT_EQ(services.pictures().pixmap("data:ship4.bmp").toImage(), installed);
-    EXPECT_EQ(services.load_picture("ship5.bmp"), "file:ship5.bmp") << "the current folder wins";
-    EXPECT_EQ(services.load_picture("ship6.bmp"), ":/pictures/ship6.bmp");
+    using Source = PictureStore::Source;
+    EXPECT_EQ(store.reload(Picture::Frigate), Source::DataFolder);
+    EXPECT_EQ(image_of(store, Picture::Frigate), installed);
+    EXPECT_EQ(store.reload(Picture::Cruiser), Source::CurrentFolder) << "the current folder wins";
+    EXPECT_EQ(store.reload(Picture::Dreadnought), Source::BuiltIn);
 }
 
 TEST_F(Pictures, AReplacedFileIsShownAfresh) {
     ASSERT_TRUE(checker(Qt::red, Qt::yellow).save("ship2.bmp"));
-    const std::string key = services.load_picture("ship2.bmp");
-    const unsigned before = services.pictures().generation();
-    services.load_picture("ship2.bmp");
-    EXPECT_EQ(services.pictures().generation(), before) << "the same picture again changes nothing";
+    PictureStore store;
+    store.reload(Picture::Cutter);
+    const unsigned before = store.generation();
+    store.reload(Picture::Cutter);
+    EXPECT_EQ(store.generation(), before) << "the same picture again changes nothing";
 
     const QImage other = checker(Qt::blue, Qt::white);
     ASSERT_TRUE(other.save("ship2.bmp"));
-    EXPECT_EQ(services.load_picture("ship2.bmp"), key);
-    EXPECT_NE(services.pictures().generation(), before);
-    EXPECT_EQ(services.pictures().pixmap(key).toImage(), other);
+    store.reload(Picture::Cutter);
+    EXPECT_NE(store.generation(), before);
+    EXPECT_EQ(image_of(store, Picture::Cutter), other);
 }
 
-TEST(BuiltInPictures, KeysAndSizes) {
-    QtServices services;
+TEST(BuiltInPictures, EveryPictureHasItsSize) {
+    PictureStore store;
     struct Case {
-        const char* key;
+        Picture picture;
         QSize size;
     } const cases[] = {
-        {picture::kPlayer, {16, 16}}, {picture::kEnemy, {16, 16}}, {picture::kGhost, {16, 16}},
-        {picture::kBomb, {16, 16}},   {picture::kShell, {7, 7}},   {"builtin:unknown", {16, 16}},
+        {Picture::Player, {16, 16}},  {Picture::Enemy, {16, 16}},
+        {Picture::Ghost, {16, 16}},   {Picture::Blast, {16, 16}},
+        {Picture::Shell, {7, 7}},     {Picture::Cutter, {16, 16}},
+        {Picture::Skiff, {16, 12}},   {Picture::Frigate, {24, 16}},
+        {Picture::Cruiser, {32, 24}}, {Picture::Dreadnought, {48, 32}},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(services.pictures().pixmap(c.key).size(), c.size) << c.key;
-}
-
-// Answers the next message box from inside its own event loop, after noting
-// what it shows.
-struct BoxAnswer {
-    QMessageBox::StandardButton press;
-    QString title, text;
-    QStringList buttons;
-
-    void arm() {
-        QTimer::singleShot(0, [this] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (box == nullptr) return;
-            title = box->windowTitle();
-            text = box->text();
-            for (QAbstractButton* b : box->buttons())
-                buttons << b->text();
-            box->button(press)->click();
-        });
-    }
-};
-
-TEST(MessageBoxes, SpeakJapaneseAndReturnTheButtonPressed) {
-    QtServices services;
-    struct Case {
-        MsgButtons buttons;
-        QMessageBox::StandardButton press;
-        MsgResult result;
-        QStringList shown;
-    } const cases[] = {
-        {MsgButtons::YesNo, QMessageBox::Yes, MsgResult::Yes, {"はい(&Y)", "いいえ(&N)"}},
-        {MsgButtons::YesNo, QMessageBox::No, MsgResult::No, {"はい(&Y)", "いいえ(&N)"}},
-        {MsgButtons::Ok, QMessageBox::Ok, MsgResult::Ok, {"OK"}},
-    };
-    for (const Case& c : cases) {
-        BoxAnswer answer{c.press, {}, {}, {}};
-        answer.arm();
-        EXPECT_EQ(services.message_box("一行目\r\n二行目", "Save", c.buttons, MsgIcon::Question),
-                  c.result);
-        EXPECT_EQ(answer.title, "Save");
-        EXPECT_EQ(answer.text, "一行目\n二行目");
-        QStringList shown = answer.buttons;
-        shown.sort();
-        QStringList expected = c.shown;
-        expected.sort();
-        EXPECT_EQ(shown, expected);
-    }
-}
-
-TEST(Pausing, AfterCloseWindowThrowsAtOnce) {
-    QtServices services;
-    services.pause(0);
-    services.close_window();
-    EXPECT_TRUE(services.closing());
-    EXPECT_THROW(services.pause(60000), WindowClosing);
-}
-
-TEST(Pausing, TheApplicationQuittingEndsAPauseAndUnwindsTheHandler) {
-    QtServices services;
-    bool threw = false, finished = false;
-    QTimer::singleShot(0, [&] {
-        QTimer::singleShot(10, qApp, &QCoreApplication::quit);
-        try {
-            services.pause(60000);
-            finished = true;
-        } catch (const WindowClosing&) {
-            threw = true;
-        }
-    });
-    QApplication::exec();
-    EXPECT_TRUE(threw);
-    EXPECT_FALSE(finished);
-    EXPECT_TRUE(services.closing());
+        EXPECT_EQ(store.pixmap(c.picture).size(), c.size) << index_of(c.picture);
 }
 
 }  // namespace
-}  // namespace cirrovane::platform
+}  // namespace cirrovane::desktop

@@ -5,332 +5,232 @@
 #include <QFontInfo>
 #include <QGroupBox>
 #include <QLabel>
-#include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
 #include <QTest>
-#include <QTimer>
 #include <QWindow>
 #include <cmath>
-#include <memory>
 #include <set>
 
-#include "platform/battle_view.h"
-#include "platform/form_view.h"
-#include "platform/qt_services.h"
-#include "window/commands.h"
-#include "window/main_window.h"
+#include "game_window.h"
+#include "window/battle_area.h"
 
-namespace cirrovane::platform {
+namespace cirrovane::desktop::testing {
 namespace {
 
-// The real window over the real rules, loaded as the game starts.
-class Window : public ::testing::Test {
-  protected:
-    void SetUp() override {
-        build_form(form);
-        view = std::make_unique<FormView>(form, services);
-        view->load();
-    }
+using Window = GameWindow;
 
-    template <class W>
-    W* find(const QString& name) const {
-        W* w = view->findChild<W*>(name);
-        EXPECT_NE(w, nullptr) << name.toStdString();
-        return w;
-    }
-
-    void show() {
-        view->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(view.get()));
-    }
-
-    QtServices services;
-    Form1 form{services};
-    std::unique_ptr<FormView> view;
-};
-
-TEST_F(Window, ControlsStandWhereTheModelPutsThem) {
+TEST_F(Window, ControlsStandWhereTheLayoutPutsThem) {
     struct Case {
         const char* name;
         const char* parent;
         QRect geometry;
         QString text;
     } const cases[] = {
-        {"sky", "client", {8, 0, 417, 225}, "ステージ 1"},
-        {"shipablup", "client", {8, 64, 417, 161}, "船体改造･強化"},
-        {"Frame2", "client", {8, 224, 417, 81}, ""},
-        {"Picture1", "sky", {8, 16, 400, 200}, ""},
-        {"restartbutton", "Frame2", {344, 16, 65, 25}, "最初から"},
-        {"boostuse", "Frame2", {8, 16, 89, 25}, "ブースター 3"},
-        {"shipablup_close", "shipablup", {88, 120, 153, 25}, "次のステージへ"},
-        {"bullet(1)", "Frame2", {112, 48, 73, 12}, "飛燕弾 3"},
-        {"bullet(2)", "Frame2", {112, 64, 73, 13}, "炸裂弾 3"},
-        {"enhanscap", "shipablup", {256, 16, 153, 97}, "説明"},
+        {"battle_frame", "client", {8, 0, 417, 225}, "ステージ 1"},
+        {"refit_panel", "client", {8, 64, 417, 161}, "船体改造･強化"},
+        {"control_panel", "client", {8, 224, 417, 81}, ""},
+        {"battle_area", "battle_frame", {8, 16, 400, 200}, ""},
+        {"start_over", "control_panel", {344, 16, 65, 25}, "最初から"},
+        {"use_booster", "control_panel", {8, 16, 89, 25}, "ブースター 3"},
+        {"next_stage", "refit_panel", {88, 120, 153, 25}, "次のステージへ"},
+        {"buy_gun", "refit_panel", {168, 88, 73, 25}, "砲数+1"},
+        {"swallow_shell", "control_panel", {112, 48, 73, 12}, "飛燕弾 3"},
+        {"burst_shell", "control_panel", {112, 64, 73, 13}, "炸裂弾 3"},
+        {"item_description", "refit_panel", {256, 16, 153, 97}, "説明"},
     };
     for (const Case& c : cases) {
         const QWidget* w = find<QWidget>(c.name);
         if (w == nullptr) continue;
         EXPECT_EQ(w->parentWidget()->objectName(), c.parent) << c.name;
         EXPECT_EQ(w->geometry(), c.geometry) << c.name;
-        QString text;
-        if (auto* box = qobject_cast<const QGroupBox*>(w)) text = box->title();
-        if (auto* button = qobject_cast<const QAbstractButton*>(w)) text = button->text();
-        if (auto* label = qobject_cast<const QLabel*>(w)) text = label->text();
-        EXPECT_EQ(text, c.text) << c.name;
+        QString caption;
+        if (auto* box = qobject_cast<const QGroupBox*>(w)) caption = box->title();
+        if (auto* button = qobject_cast<const QAbstractButton*>(w)) caption = button->text();
+        if (auto* label = qobject_cast<const QLabel*>(w)) caption = label->text();
+        EXPECT_EQ(caption, c.text) << c.name;
     }
 
     // Panel labels sit at their corner and take the size of their text.
-    for (const char* name : {"Label1", "turnview", "view_hp", "shippntview", "view_gun"}) {
+    for (const char* name :
+         {"order_prompt", "turn_readout", "durability_readout", "score_readout", "guns_readout"}) {
         const auto* label = find<QLabel>(name);
         EXPECT_EQ(label->size(), label->sizeHint()) << name;
     }
-    EXPECT_EQ(find<QLabel>("Label1")->pos(), QPoint(112, 16));
-    EXPECT_EQ(find<QLabel>("view_gun")->pos(), QPoint(272, 64));
-    EXPECT_TRUE(find<QLabel>("enhanscap")->wordWrap());
-    EXPECT_TRUE(find<QLabel>("Label1")->alignment() & Qt::AlignHCenter);
+    EXPECT_EQ(find<QLabel>("order_prompt")->pos(), QPoint(112, 16));
+    EXPECT_EQ(find<QLabel>("guns_readout")->pos(), QPoint(272, 64));
+    EXPECT_TRUE(find<QLabel>("item_description")->wordWrap());
+    EXPECT_TRUE(find<QLabel>("order_prompt")->alignment() & Qt::AlignHCenter);
 
-    EXPECT_FALSE(find<QWidget>("shipablup")->isVisibleTo(view.get()));
-    EXPECT_FALSE(find<QWidget>("kettei")->isVisibleTo(view.get()));
-    EXPECT_TRUE(find<QWidget>("sky")->isVisibleTo(view.get()));
+    EXPECT_FALSE(shown(Widget::RefitPanel));
+    EXPECT_FALSE(shown(Widget::ConfirmPurchase));
+    EXPECT_TRUE(shown(Widget::BattleFrame));
 }
 
 TEST_F(Window, IsAFixedWindowWithAMenuBarOverA433By313ClientArea) {
     show();
-    EXPECT_EQ(view->windowTitle(), "Cirrovane");
-    EXPECT_EQ(view->centralWidget()->size(), QSize(433, 313));
-    EXPECT_EQ(view->centralWidget()->y(), view->menuBar()->height());
-    EXPECT_EQ(view->size(), QSize(433, view->menuBar()->height() + 313));
-    EXPECT_EQ(view->minimumSize(), view->maximumSize());
-    const Qt::WindowFlags flags = view->windowFlags();
+    EXPECT_EQ(window().windowTitle(), "Cirrovane");
+    EXPECT_EQ(window().centralWidget()->size(), QSize(433, 313));
+    EXPECT_EQ(window().centralWidget()->y(), window().menuBar()->height());
+    EXPECT_EQ(window().size(), QSize(433, window().menuBar()->height() + 313));
+    EXPECT_EQ(window().minimumSize(), window().maximumSize());
+    const Qt::WindowFlags flags = window().windowFlags();
     EXPECT_FALSE(flags & (Qt::WindowMaximizeButtonHint | Qt::WindowMinimizeButtonHint));
     EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
-    EXPECT_FALSE(view->windowIcon().isNull());
+    EXPECT_FALSE(window().windowIcon().isNull());
 
-    const QList<QAction*> menus = view->menuBar()->actions();
+    const QList<QAction*> menus = window().menuBar()->actions();
     ASSERT_EQ(menus.size(), 2);
     EXPECT_EQ(menus[0]->text(), "データ");
     EXPECT_EQ(menus[1]->text(), "速度");
-    QStringList dat, speed;
+    QStringList data, speed;
     for (QAction* a : menus[0]->menu()->actions())
-        dat << a->text();
+        data << a->text();
     for (QAction* a : menus[1]->menu()->actions())
         speed << a->text() + (a->isChecked() ? "*" : "");
-    EXPECT_EQ(dat, QStringList({"最初から", "読　込", "保　存"}));
+    EXPECT_EQ(data, QStringList({"最初から", "読　込", "保　存"}));
     EXPECT_EQ(speed, QStringList({"遅", "やや遅", "普通*", "やや速", "速"}));
 }
 
-TEST_F(Window, FontsComeFromTheModelInPixelsWithJapaneseFromTheJapaneseFont) {
-    const QFont frame = find<QGroupBox>("sky")->font();
+TEST_F(Window, FontsComeFromTheLayoutInPixelsWithJapaneseFromTheJapaneseFont) {
+    const QFont frame = find<QGroupBox>("battle_frame")->font();
     EXPECT_EQ(frame.pixelSize(), 12);
     EXPECT_TRUE(frame.bold());
     EXPECT_EQ(QFontInfo(frame).family(), "IPAPGothic");
 
-    const QFont prompt = find<QLabel>("Label1")->font();
-    EXPECT_EQ(prompt.pixelSize(), 12);
-    EXPECT_TRUE(prompt.bold());
-    EXPECT_EQ(find<QLabel>("Label1")->palette().color(QPalette::WindowText), QColor(0, 0, 255));
+    const auto* prompt = find<QLabel>("order_prompt");
+    EXPECT_EQ(prompt->font().pixelSize(), 12);
+    EXPECT_TRUE(prompt->font().bold());
+    EXPECT_EQ(prompt->palette().color(QPalette::WindowText), QColor(0, 0, 255));
 
     // A control in a bold frame keeps the plain default font, and the default
     // font takes Japanese from the Japanese font.
-    const QFont plain = find<QPushButton>("hienup")->font();
+    const QFont plain = find<QPushButton>("buy_swallow_shell")->font();
     EXPECT_FALSE(plain.bold());
     EXPECT_EQ(plain.pixelSize(), 12);
     EXPECT_TRUE(plain.families().contains("IPAPGothic"));
-    EXPECT_FALSE(find<QLabel>("view_hp")->font().bold());
+    EXPECT_FALSE(find<QLabel>("durability_readout")->font().bold());
 }
 
-TEST_F(Window, ShowsWhatHandlersChange) {
-    view->dispatch([&] {
-        form.ui.sky.visible = false;
-        form.ui.shipablup.visible = true;
-        form.ui.kettei.visible = true;
-        form.ui.turnview.caption = "ターン 12";
-        form.ui.enhanscap.caption = "一行目\r\n二行目";
-        form.ui.bullet(1).caption = "飛燕弾 0";
-    });
-    EXPECT_FALSE(find<QWidget>("sky")->isVisibleTo(view.get()));
-    EXPECT_FALSE(find<QWidget>("Picture1")->isVisibleTo(view.get()))
-        << "hiding a frame hides what it holds";
-    EXPECT_TRUE(find<QWidget>("shipablup")->isVisibleTo(view.get()));
-    EXPECT_TRUE(find<QWidget>("kettei")->isVisibleTo(view.get()));
-    const auto* turn = find<QLabel>("turnview");
+TEST_F(Window, ShowsWhatTheScreenChanges) {
+    ScreenModel screen = game->screen();
+    screen[Widget::BattleFrame].shown = false;
+    screen[Widget::RefitPanel].shown = true;
+    screen[Widget::ConfirmPurchase].shown = true;
+    screen[Widget::TurnReadout].caption = "ターン 12";
+    screen[Widget::ItemDescription].caption = "一行目\r\n二行目";
+    screen[Widget::SwallowShell].caption = "飛燕弾 0";
+    screen[Widget::FuelReadout].tint = Tint::Red;
+    window().render(screen);
+
+    EXPECT_FALSE(shown(Widget::BattleFrame));
+    EXPECT_FALSE(shown(Widget::BattleArea)) << "hiding a frame hides what it holds";
+    EXPECT_TRUE(shown(Widget::RefitPanel));
+    EXPECT_TRUE(shown(Widget::ConfirmPurchase));
+    const auto* turn = find<QLabel>("turn_readout");
     EXPECT_EQ(turn->text(), "ターン 12");
     EXPECT_EQ(turn->size(), turn->sizeHint()) << "a label grows with its text";
-    EXPECT_EQ(find<QLabel>("enhanscap")->text(), "一行目\n二行目");
-    EXPECT_EQ(find<QRadioButton>("bullet(1)")->text(), "飛燕弾 0");
+    EXPECT_EQ(text(Widget::ItemDescription), "一行目\n二行目");
+    EXPECT_EQ(text(Widget::SwallowShell), "飛燕弾 0");
+    EXPECT_EQ(find<QLabel>("fuel_readout")->palette().color(QPalette::WindowText),
+              QColor(255, 0, 0));
 }
 
-TEST_F(Window, TheModelDecidesTheCheckMarksOfTheSpeedMenu) {
-    QAction* fast = find<QAction>("speed(4)");
+TEST_F(Window, TheGameDecidesTheCheckMarksOfTheSpeedMenu) {
+    QAction* fast = find<QAction>("speed_fast");
     fast->trigger();
-    EXPECT_TRUE(form.ui.speed(4).checked);
-    for (int i = 0; i <= 4; ++i)
-        EXPECT_EQ(find<QAction>(QStringLiteral("speed(%1)").arg(i))->isChecked(), i == 4) << i;
-
-    // A handler that leaves the marks alone: Qt's own toggle is undone.
-    for (MenuItem& item : form.ui.speed)
-        item.indexed_click = [](Form1&, int) {};
-    find<QAction>("speed(0)")->trigger();
-    EXPECT_FALSE(find<QAction>("speed(0)")->isChecked());
+    EXPECT_EQ(session().state().frame_ms, 10);
+    for (QAction* item : find<QMenu>("speed_menu")->actions())
+        EXPECT_EQ(item->isChecked(), item == fast) << item->objectName().toStdString();
+    // Qt unchecks an item chosen again; the game keeps its speed checked.
     fast->trigger();
     EXPECT_TRUE(fast->isChecked());
 }
 
-TEST_F(Window, ClickingAnOptionButtonGoesThroughTheModel) {
+TEST_F(Window, AShellOptionIsChosenThroughTheGame) {
     show();
-    auto* burst = find<QRadioButton>("bullet(2)");
+    auto* burst = find<QRadioButton>("burst_shell");
     QTest::mouseClick(burst, Qt::LeftButton, {}, QPoint(5, burst->height() / 2));
-    EXPECT_TRUE(form.ui.bullet(2).value);
-    EXPECT_FALSE(form.ui.bullet(0).value);
-    EXPECT_EQ(form.st.bullet_kind, 2);
+    EXPECT_EQ(session().state().chosen_shell, ShellKind::Burst);
     EXPECT_TRUE(burst->isChecked());
-    EXPECT_FALSE(find<QRadioButton>("bullet(0)")->isChecked());
+    EXPECT_FALSE(find<QRadioButton>("normal_shell")->isChecked());
 
-    // Out of stock: the handler puts the choice back on the normal shell.
-    form.st.ammo[1] = 0;
-    auto* swallow = find<QRadioButton>("bullet(1)");
+    // While a turn plays the choice waits, and the options go on showing the
+    // game's: Qt's own check is taken back.
+    begin_turn();
+    auto* swallow = find<QRadioButton>("swallow_shell");
     QTest::mouseClick(swallow, Qt::LeftButton, {}, QPoint(5, swallow->height() / 2));
     EXPECT_FALSE(swallow->isChecked());
-    EXPECT_FALSE(burst->isChecked());
-    EXPECT_TRUE(find<QRadioButton>("bullet(0)")->isChecked());
+    finish_turn();
+    EXPECT_TRUE(swallow->isChecked());
+    EXPECT_EQ(session().state().chosen_shell, ShellKind::Swallow);
 }
 
-// What the battle area's mouse handlers last received.
-struct MouseCall {
-    int button = -1, shift = -1;
-    float x = 0, y = 0;
-};
-MouseCall g_down, g_move;
-
-TEST_F(Window, MouseEventsReachTheModelInBattleAreaPixels) {
+TEST_F(Window, MouseInputReachesTheGameInBattleAreaPixels) {
     show();
-    form.ui.Picture1.mouse_down = [](Form1&, int b, int s, float x, float y) {
-        g_down = {b, s, x, y};
-    };
-    form.ui.Picture1.mouse_move = [](Form1&, int b, int s, float x, float y) {
-        g_move = {b, s, x, y};
-    };
-    BattleView* battle = view->battle_view();
-    struct Case {
-        Qt::MouseButton button;
-        Qt::KeyboardModifiers modifiers;
-        QPoint at;
-        int button_code, shift_code;
-    } const cases[] = {
-        {Qt::LeftButton, {}, {123, 45}, 1, 0},
-        {Qt::RightButton, Qt::ShiftModifier, {1, 1}, 2, 1},
-        {Qt::MiddleButton, Qt::ControlModifier | Qt::AltModifier, {399, 199}, 4, 6},
-    };
-    for (const Case& c : cases) {
-        g_down = {};
-        QTest::mousePress(battle, c.button, c.modifiers, c.at);
-        QTest::mouseRelease(battle, c.button, c.modifiers, c.at);
-        EXPECT_EQ(g_down.button, c.button_code);
-        EXPECT_EQ(g_down.shift, c.shift_code);
-        EXPECT_EQ(g_down.x, c.at.x());
-        EXPECT_EQ(g_down.y, c.at.y());
-    }
-    QTest::mouseMove(battle, QPoint(200, 100));
-    EXPECT_EQ(g_move.button, 0);
-    EXPECT_EQ(g_move.x, 200);
-    EXPECT_EQ(g_move.y, 100);
-}
+    const QPoint here = player();
+    // The preview follows the pointer, within the player's reach.
+    QTest::mouseMove(window().battle_area(), here + QPoint(10, 5));
+    EXPECT_EQ(session().ui().line.x2, here.x() + 10);
+    EXPECT_EQ(session().ui().line.y2, here.y() + 5);
+    EXPECT_TRUE(session().ui().ghost_shown);
 
-TEST_F(Window, TheDispatcherRunsOneHandlerAtATime) {
-    int inner_runs = 0;
-    view->dispatch([&] {
-        EXPECT_TRUE(view->handler_running());
-        view->dispatch([&] { ++inner_runs; });
-    });
-    EXPECT_EQ(inner_runs, 0);
-    EXPECT_FALSE(view->handler_running());
-    view->dispatch([&] { ++inner_runs; });
-    EXPECT_EQ(inner_runs, 1);
-}
-
-TEST_F(Window, TheQuitButtonClosesTheWindowOnceItsHandlerReturns) {
-    show();
-    bool after_close_request = false;
-    view->dispatch([&] {
-        game_end_click(form);
-        EXPECT_TRUE(view->isVisible()) << "the handler finishes first";
-        after_close_request = true;
-    });
-    EXPECT_TRUE(after_close_request);
-    EXPECT_FALSE(view->isVisible());
-}
-
-TEST_F(Window, TheQuitButtonEndsTheProgram) {
-    show();
-    // Closing the last window ends the application's event loop, and so main.
-    QTimer::singleShot(0, view.get(), [&] {
-        QTest::mouseClick(find<QPushButton>("game_endbutton"), Qt::LeftButton);
-    });
-    QTimer give_up;
-    QObject::connect(&give_up, &QTimer::timeout, [] { QCoreApplication::exit(1); });
-    give_up.start(10000);
-    EXPECT_EQ(QApplication::exec(), 0);
-    EXPECT_FALSE(view->isVisible());
-}
-
-TEST_F(Window, AClosedWindowUnwindsAPausingHandler) {
-    show();
-    bool resumed = false;
-    view->dispatch([&] {
-        // The request arrives while the handler waits in a pause.
-        QTimer::singleShot(0, view.get(), &QWidget::close);
-        form.sys.pause(60000);
-        resumed = true;
-    });
-    EXPECT_FALSE(resumed);
-    EXPECT_TRUE(services.closing());
-    EXPECT_FALSE(view->isVisible());
+    // Any button gives an order: the move order with the right one, the
+    // firing order, which begins the turn, with the middle one.
+    click_battle(here + QPoint(20, -3), Qt::RightButton);
+    EXPECT_EQ(session().state().phase, Phase::Attack);
+    EXPECT_EQ(cirrovane::player(session().state()).dest_x, here.x() + 20);
+    EXPECT_EQ(cirrovane::player(session().state()).dest_y, here.y() - 3);
+    click_battle(QPoint(399, 0), Qt::MiddleButton);
+    EXPECT_TRUE(session().playing());
 }
 
 // The battle area as the screen shows it, read back from the window's backing
 // store after the event loop has painted it.
-class BattleArea : public Window {
+class BattleArea : public GameWindow {
   protected:
     void SetUp() override {
-        Window::SetUp();
-        // A fixed scene: two ships apart from each other, no labels.
-        view->dispatch([&] {
-            for (int s = 0; s <= 5; ++s) {
-                form.ui.ship(s).visible = s <= 1;
-                form.ui.shipno2(s).visible = false;
-            }
-            place(0, 40, 40);
-            place(1, 300, 120);
-        });
+        GameWindow::SetUp();
+        // A fixed scene: two ships apart from each other, nothing else.
+        scene = game->screen();
+        BattleAreaModel& battle = scene.battle;
+        for (std::size_t s = 0; s < kShipSlots; ++s) {
+            battle.ships[s].shown = s <= 1;
+            battle.ship_labels[s].shown = false;
+        }
+        battle.ghost.shown = false;
+        place(0, 40, 40);
+        place(1, 300, 120);
+        window().render(scene);
         show();
     }
 
-    void place(int s, float left, float top) {
-        form.ui.ship(s).left = left;
-        form.ui.ship(s).top = top;
+    void place(std::size_t slot, float left, float top) {
+        scene.battle.ships[slot].left = left;
+        scene.battle.ships[slot].top = top;
     }
 
-    // A pause paints what the handler changed, as it does during an animation.
-    void pause_painting() {
-        view->dispatch([&] { form.sys.pause(0); });
+    // Shows the scene and lets the event loop paint it, as between frames.
+    void paint() {
+        window().render(scene);
+        QTest::qWait(20);
     }
 
     QImage screen() const {
         // The offscreen platform's screen grab leaves out the scale factor, so a
         // scaled run renders the window instead.
-        const QPixmap shot = view->devicePixelRatio() == 1
-                                 ? view->screen()->grabWindow(view->winId())
-                                 : view->grab();
+        const QPixmap shot = window().devicePixelRatio() == 1
+                                 ? window().screen()->grabWindow(window().winId())
+                                 : window().grab();
         return shot.toImage().convertToFormat(QImage::Format_RGB32);
     }
 
     // Device pixels of the battle area covering its logical rectangle r.
     QRect device(const QImage& shot, const QRect& r) const {
-        const QPoint origin = view->battle_view()->mapTo(view.get(), r.topLeft());
+        const QPoint origin = window().battle_area()->mapTo(&window(), r.topLeft());
         const qreal dpr = shot.devicePixelRatio();
         const QPoint a(std::lround(origin.x() * dpr), std::lround(origin.y() * dpr));
         const QPoint b(std::lround((origin.x() + r.width()) * dpr),
@@ -341,9 +241,9 @@ class BattleArea : public Window {
     // Checks that the screen shows the picture crisply at (left, top): at a
     // whole scale each picture pixel is a solid block; at any scale no colour
     // appears that the picture does not hold.
-    void expect_picture_at(const QImage& shot, const std::string& key, QPoint at) {
+    void expect_picture_at(const QImage& shot, Picture which, QPoint at) {
         const QImage picture =
-            services.pictures().pixmap(key).toImage().convertToFormat(QImage::Format_RGB32);
+            game->pictures().pixmap(which).toImage().convertToFormat(QImage::Format_RGB32);
         const qreal dpr = shot.devicePixelRatio();
         std::set<QRgb> palette;
         for (int y = 0; y < picture.height(); ++y)
@@ -362,66 +262,63 @@ class BattleArea : public Window {
                 }
             }
         }
-        EXPECT_EQ(wrong, 0) << key << " at " << at.x() << "," << at.y() << " scale " << dpr;
+        EXPECT_EQ(wrong, 0) << "picture " << index_of(which) << " at " << at.x() << "," << at.y()
+                            << " scale " << dpr;
     }
 
-    int sky_pixels(const QImage& shot, const QRect& r) const {
-        const QRect d = device(shot, r);
-        int n = 0;
-        for (int y = d.top(); y <= d.bottom(); ++y)
-            for (int x = d.left(); x <= d.right(); ++x)
-                n += shot.pixel(x, y) == qRgb(224, 240, 255);
-        return n;
-    }
-};
-
-TEST_F(BattleArea, PaintsTheSkyAndTheShipsWhereTheModelPutsThem) {
-    const QImage shot = screen();
-    const QRect corner(0, 0, 30, 30);
-    EXPECT_EQ(sky_pixels(shot, corner),
-              device(shot, corner).width() * device(shot, corner).height());
-    expect_picture_at(shot, form.ui.ship(0).picture, {40, 40});
-    expect_picture_at(shot, form.ui.ship(1).picture, {300, 120});
-}
-
-TEST_F(BattleArea, AMoveRepaintsBothTheOldAndTheNewPlace) {
-    place(0, 100, 150);
-    form.ui.ball(3).visible = true;
-    form.ui.ball(3).left = 200;
-    form.ui.ball(3).top = 20;
-    pause_painting();
-    const QImage shot = screen();
-    const QRect old_place(40, 40, 16, 16);
-    EXPECT_EQ(sky_pixels(shot, old_place),
-              device(shot, old_place).width() * device(shot, old_place).height())
-        << "no trace is left where the ship was";
-    expect_picture_at(shot, form.ui.ship(0).picture, {100, 150});
-    expect_picture_at(shot, form.ui.ball(3).picture, {200, 20});
-}
-
-TEST_F(BattleArea, LabelsAndTheLineAreDrawnInTheirColours) {
-    view->dispatch([&] {
-        form.ui.Line1 = {"Line1", 20, 180, 380, 180, kRed, 2};
-        form.ui.gameover.caption = "Stage 1 Clear!! +110\r\nAll Bonus +10\r\n";
-        form.ui.gameover.visible = true;
-        form.sys.refresh();
-    });
-    const QImage shot = screen();
-    const auto count = [&](QRect r, QRgb colour) {
+    int count(const QImage& shot, const QRect& r, QRgb colour) const {
         const QRect d = device(shot, r);
         int n = 0;
         for (int y = d.top(); y <= d.bottom(); ++y)
             for (int x = d.left(); x <= d.right(); ++x)
                 n += shot.pixel(x, y) == colour;
         return n;
-    };
+    }
+
+    int all(const QImage& shot, const QRect& r) const {
+        return device(shot, r).width() * device(shot, r).height();
+    }
+
+    static constexpr QRgb kSky = qRgb(224, 240, 255);
+    ScreenModel scene;
+};
+
+TEST_F(BattleArea, PaintsTheSkyAndTheShipsWhereTheScreenPutsThem) {
+    const QImage shot = screen();
+    const QRect corner(0, 0, 30, 30);
+    EXPECT_EQ(count(shot, corner, kSky), all(shot, corner));
+    expect_picture_at(shot, scene.battle.ships[0].picture, {40, 40});
+    expect_picture_at(shot, scene.battle.ships[1].picture, {300, 120});
+}
+
+TEST_F(BattleArea, AMoveRepaintsBothTheOldAndTheNewPlace) {
+    place(0, 100, 150);
+    Sprite& shell = scene.battle.shells[3];
+    shell.shown = true;
+    shell.left = 200;
+    shell.top = 20;
+    paint();
+    const QImage shot = screen();
+    const QRect old_place(40, 40, 16, 16);
+    EXPECT_EQ(count(shot, old_place, kSky), all(shot, old_place))
+        << "no trace is left where the ship was";
+    expect_picture_at(shot, scene.battle.ships[0].picture, {100, 150});
+    expect_picture_at(shot, Picture::Shell, {200, 20});
+}
+
+TEST_F(BattleArea, LabelsAndTheLineAreDrawnInTheirColours) {
+    scene.battle.preview = {20, 180, 380, 180, Tint::Red};
+    scene.battle.board = {"Stage 1 Clear!! +110\r\nAll Bonus +10\r\n", kBoardLeft, kBoardTop, true};
+    paint();
+    const QImage shot = screen();
     const qreal dpr = shot.devicePixelRatio();
-    EXPECT_GE(count({20, 178, 360, 4}, qRgb(255, 0, 0)), std::lround(360 * 2 * dpr * dpr) * 9 / 10);
+    EXPECT_GE(count(shot, {20, 178, 360, 4}, qRgb(255, 0, 0)),
+              std::lround(360 * 2 * dpr * dpr) * 9 / 10);
     // The board's lines stack below its top-left corner at (160, 96).
-    EXPECT_GT(count({160, 96, 200, 16}, qRgb(0, 0, 0)), 0);
-    EXPECT_GT(count({160, 112, 200, 16}, qRgb(0, 0, 0)), 0);
-    EXPECT_EQ(count({150, 86, 10, 60}, qRgb(0, 0, 0)), 0) << "nothing left of the board";
+    EXPECT_GT(count(shot, {160, 96, 200, 16}, qRgb(0, 0, 0)), 0);
+    EXPECT_GT(count(shot, {160, 112, 200, 16}, qRgb(0, 0, 0)), 0);
+    EXPECT_EQ(count(shot, {150, 86, 10, 60}, qRgb(0, 0, 0)), 0) << "nothing left of the board";
 }
 
 }  // namespace
-}  // namespace cirrovane::platform
+}  // namespace cirrovane::desktop::testing

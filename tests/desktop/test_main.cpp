@@ -2,7 +2,7 @@
 
 #include <QApplication>
 
-#include "platform/app_setup.h"
+#include "look/app_setup.h"
 
 // The widgets need an application, set up as the game sets up its own.
 int main(int argc, char** argv) {
@@ -10,7 +10,7 @@ int main(int argc, char** argv) {
     // offscreen platform still draws everything.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    cirrovane::platform::prepare_application(app);
+    cirrovane::desktop::prepare_application(app);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -151,8 +151,7 @@ wait_until_drawn
 xdotool mousemove --window "$wid" $((8 + 344 + 32)) $((client_top + 224 + 48 + 12)) click 1
 expect_clean_exit "quit button"
 
-# 3. The close box pressed while a turn is playing: the request waits for the
-# turn's handler, which then ends the program.
+# 3. The close box pressed while a turn is playing ends the program at once.
 start_game
 wait_until_drawn
 start_turn
@@ -160,7 +159,7 @@ start_turn
 expect_clean_exit "close box during a turn"
 
 # 4. Asked to stop by its session (SIGTERM) in the middle of a turn: the turn
-# unwinds, nothing is left half written, and the program ends with status 0.
+# stops, nothing is left half written, and the program ends with status 0.
 for signal in TERM INT; do
   start_game
   wait_until_drawn

@@ -28,6 +28,6 @@ void DesktopGame::submit(const Input& input) {
         show();
 }
 
-void DesktopGame::show() { window_.render(session_.screen()); }
+void DesktopGame::show() { window_.render(screen()); }
 
 }  // namespace cirrovane::desktop

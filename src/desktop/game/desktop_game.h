@@ -25,6 +25,8 @@ class DesktopGame {
 
     MainWindow& window() { return window_; }
     const GameSession& session() const { return session_; }
+    // The window as it should look now.
+    const ScreenModel& screen() { return session_.screen(); }
     TurnPlayer& player() { return player_; }
     PictureStore& pictures() { return pictures_; }
 

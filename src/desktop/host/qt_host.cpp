@@ -29,8 +29,8 @@ QMessageBox::Icon box_icon(MessageIcon icon) {
 }  // namespace
 
 bool QtHost::ask(const Message& message) {
-    QMessageBox box(box_icon(message.icon), caption_text(message.title),
-                    caption_text(message.text), QMessageBox::Yes | QMessageBox::No, window_);
+    QMessageBox box(box_icon(message.icon), caption_text(message.title), caption_text(message.text),
+                    QMessageBox::Yes | QMessageBox::No, window_);
     box.setDefaultButton(QMessageBox::Yes);
     // Closing the box is the cautious answer.
     box.setEscapeButton(QMessageBox::No);
@@ -38,8 +38,8 @@ bool QtHost::ask(const Message& message) {
 }
 
 void QtHost::tell(const Message& message) {
-    QMessageBox box(box_icon(message.icon), caption_text(message.title),
-                    caption_text(message.text), QMessageBox::Ok, window_);
+    QMessageBox box(box_icon(message.icon), caption_text(message.title), caption_text(message.text),
+                    QMessageBox::Ok, window_);
     box.exec();
 }
 

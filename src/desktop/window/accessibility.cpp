@@ -15,7 +15,8 @@ namespace {
 // some Qt versions and not by others.
 class AccessibleBattleArea : public QAccessibleWidget {
   public:
-    explicit AccessibleBattleArea(BattleArea* area) : QAccessibleWidget(area, QAccessible::Canvas) {}
+    explicit AccessibleBattleArea(BattleArea* area)
+        : QAccessibleWidget(area, QAccessible::Canvas) {}
 
     QString text(QAccessible::Text t) const override {
         if (t == QAccessible::Description) return static_cast<BattleArea*>(widget())->description();

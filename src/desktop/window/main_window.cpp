@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <optional>
 #include <utility>
+#include <vector>
 
 #include "files/picture_store.h"
 #include "look/app_setup.h"
@@ -102,7 +103,6 @@ MainWindow::MainWindow(PictureStore& pictures, std::function<void(const Input&)>
     setCentralWidget(client_);
     build_widgets();
     build_menus();
-    set_tab_order();
     render(initial_screen());
     // The window takes exactly the menu bar and the fixed client area.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
@@ -110,8 +110,18 @@ MainWindow::MainWindow(PictureStore& pictures, std::function<void(const Input&)>
 
 MainWindow::~MainWindow() = default;
 
+// Tab visits the controls in the order they are made: the refit panel column
+// by column, then the control panel as it reads, the booster and the repair
+// kits, the shell choice, start over and quit. The battle area is made last,
+// so that it comes last and the window opens with the focus on the first
+// button of the panel.
 void MainWindow::build_widgets() {
-    for (const WidgetSpec& spec : window_layout()) {
+    std::vector<const WidgetSpec*> order;
+    for (const WidgetSpec& spec : window_layout())
+        if (spec.kind != WidgetKind::BattleArea) order.push_back(&spec);
+    order.push_back(&spec_of(Widget::BattleArea));
+    for (const WidgetSpec* made : order) {
+        const WidgetSpec& spec = *made;
         QWidget* w = make_widget(spec);
         w->setObjectName(spec.object_name);
         w->setFont(font_for(spec.style));
@@ -190,22 +200,6 @@ void MainWindow::build_menus() {
         connect(item, &QAction::triggered, this, [this, choice] { submit_(ChooseSpeed{choice}); });
         speed_items_[i] = item;
     }
-}
-
-// Tab walks the refit panel column by column, then the control panel as it
-// reads: the booster and the repair kits, the shell choice, start over and
-// quit. The battle area comes last, so that the window opens with the focus
-// on the first button of the panel.
-void MainWindow::set_tab_order() {
-    QWidget* previous = nullptr;
-    const auto chain = [&previous](QWidget* next) {
-        if (previous != nullptr) setTabOrder(previous, next);
-        previous = next;
-    };
-    for (const WidgetSpec& spec : window_layout())
-        if (spec.kind == WidgetKind::Button || spec.kind == WidgetKind::ShellOption)
-            chain(widget(spec.widget));
-    chain(battle_);
 }
 
 void MainWindow::render(const ScreenModel& screen) {

@@ -40,7 +40,6 @@ class MainWindow : public QMainWindow {
   private:
     void build_widgets();
     void build_menus();
-    void set_tab_order();
     QWidget* make_widget(const WidgetSpec& spec);
     void render_widget(const WidgetSpec& spec, const WidgetState& now, bool first);
 

@@ -1,0 +1,128 @@
+#include "game_window.h"
+
+#include <qpa/qwindowsysteminterface.h>
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTest>
+#include <QTimer>
+#include <QWindow>
+#include <utility>
+
+#include "window/battle_area.h"
+
+namespace cirrovane::desktop::testing {
+
+void ManualClock::set_alarm(Clock::time_point when, std::function<void()> ring) {
+    waits.push_back(std::chrono::duration_cast<std::chrono::milliseconds>(when - now_));
+    alarm_ = when;
+    ring_ = std::move(ring);
+}
+
+bool ManualClock::ring(std::chrono::milliseconds late) {
+    if (!ring_) return false;
+    now_ = std::max(now_, alarm_ + late);
+    std::exchange(ring_, nullptr)();
+    return true;
+}
+
+void GameWindow::SetUp() {
+    ASSERT_TRUE(folder_.isValid());
+    previous_ = QDir::currentPath();
+    QDir::setCurrent(folder_.path());
+    game = std::make_unique<DesktopGame>(random, real_time() ? nullptr : &clock);
+    game->start();
+}
+
+void GameWindow::TearDown() {
+    game.reset();
+    QDir::setCurrent(previous_);
+}
+
+std::string GameWindow::text(Widget w) const {
+    const QWidget* control = widget(w);
+    if (auto* frame = qobject_cast<const QGroupBox*>(control)) return frame->title().toStdString();
+    if (auto* button = qobject_cast<const QAbstractButton*>(control))
+        return button->text().toStdString();
+    if (auto* label = qobject_cast<const QLabel*>(control)) return label->text().toStdString();
+    return {};
+}
+
+void GameWindow::show() {
+    window().show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window()));
+}
+
+QPoint GameWindow::player() const {
+    const Ship& ship = cirrovane::player(session().state());
+    return QPoint(static_cast<int>(ship.x), static_cast<int>(ship.y));
+}
+
+void GameWindow::click(Widget button) { QTest::mouseClick(widget(button), Qt::LeftButton); }
+
+void GameWindow::click_battle(QPoint at, Qt::MouseButton button) {
+    QTest::mouseClick(window().battle_area(), button, {}, at);
+}
+
+void GameWindow::choose(const char* menu_name, const char* item_name) {
+    QMenuBar* bar = window().menuBar();
+    auto* menu = find<QMenu>(menu_name);
+    auto* item = find<QAction>(item_name);
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(menu->menuAction()).center());
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(menu)) << menu_name;
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(item).center());
+}
+
+void GameWindow::queue_click(QPoint at) {
+    QWindow* handle = window().windowHandle();
+    const QPoint local = window().battle_area()->mapTo(&window(), at);
+    const QPoint global = handle->mapToGlobal(local);
+    QWindowSystemInterface::handleMouseEvent(handle, local, global, Qt::LeftButton, Qt::LeftButton,
+                                             QEvent::MouseButtonPress);
+    QWindowSystemInterface::handleMouseEvent(handle, local, global, Qt::NoButton, Qt::LeftButton,
+                                             QEvent::MouseButtonRelease);
+}
+
+void GameWindow::begin_turn(QPoint aim) {
+    click_battle(player());
+    ASSERT_EQ(session().state().phase, Phase::Attack);
+    click_battle(aim);
+    ASSERT_TRUE(session().playing());
+}
+
+void GameWindow::finish_turn() {
+    ASSERT_FALSE(real_time());
+    while (clock.ring()) {
+    }
+    EXPECT_FALSE(session().playing());
+}
+
+void GameWindow::answer_next_box(QMessageBox::StandardButton answer) {
+    auto* poll = new QTimer(&window());
+    QObject::connect(poll, &QTimer::timeout, &window(), [this, poll, answer] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box == nullptr || !box->isVisible()) return;
+        poll->stop();
+        poll->deleteLater();
+        boxes.push_back(box->text().toStdString());
+        QTest::mouseClick(box->button(answer), Qt::LeftButton);
+    });
+    poll->start(10);
+}
+
+bool GameWindow::process_until(const std::function<bool()>& done) {
+    QElapsedTimer elapsed;
+    elapsed.start();
+    while (!done() && elapsed.elapsed() < 10000)
+        QTest::qWait(5);
+    return done();
+}
+
+}  // namespace cirrovane::desktop::testing

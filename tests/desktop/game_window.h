@@ -1,0 +1,121 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QMessageBox>
+#include <QPoint>
+#include <QString>
+#include <QTemporaryDir>
+#include <chrono>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "game/desktop_game.h"
+#include "state/random_source.h"
+
+namespace cirrovane::desktop::testing {
+
+// Draws from a script first, then from the game's own generator with a fixed
+// seed, so that every run plays the same game.
+class ScriptedRandom final : public RandomSource {
+  public:
+    std::deque<float> script;
+
+    float next() override {
+        if (script.empty()) return rest_.next();
+        const float r = script.front();
+        script.pop_front();
+        return r;
+    }
+
+  private:
+    SeededRandom rest_{12};
+};
+
+// A frame clock the test moves on by hand: an alarm rings only when the test
+// rings it, and the clock then stands at the alarm's time.
+class ManualClock final : public FrameClock {
+  public:
+    Clock::time_point now() const override { return now_; }
+    void set_alarm(Clock::time_point when, std::function<void()> ring) override;
+    void cancel_alarm() override { ring_ = nullptr; }
+
+    bool alarm_set() const { return ring_ != nullptr; }
+    // Moves the clock on to the alarm, or `late` past it as when the frame
+    // before took too long, and rings it; false if none is set.
+    bool ring(std::chrono::milliseconds late = std::chrono::milliseconds(0));
+    // How far ahead of the clock each alarm was set, in order.
+    std::vector<std::chrono::milliseconds> waits;
+
+  private:
+    Clock::time_point now_{};
+    Clock::time_point alarm_{};
+    std::function<void()> ring_;
+};
+
+// The game in its window, as the program starts it, in a folder of its own
+// for the save file. Its turns play on a clock the test drives, unless the
+// test asks for real time.
+class GameWindow : public ::testing::Test {
+  protected:
+    void SetUp() override;
+    void TearDown() override;
+    virtual bool real_time() const { return false; }
+
+    MainWindow& window() const { return game->window(); }
+    const GameSession& session() const { return game->session(); }
+    QWidget* widget(Widget w) const { return window().widget(w); }
+    template <class W>
+    W* find(const char* name) const {
+        W* w = window().findChild<W*>(name);
+        EXPECT_NE(w, nullptr) << name;
+        return w;
+    }
+    std::string text(Widget w) const;
+    bool shown(Widget w) const { return widget(w)->isVisibleTo(&window()); }
+
+    void show();
+    // The player's centre, in battle-area pixels.
+    QPoint player() const;
+
+    // Input as the player gives it, delivered at once.
+    void click(Widget button);
+    void click_battle(QPoint at, Qt::MouseButton button = Qt::LeftButton);
+    // Opens a menu of the menu bar and clicks one of its items.
+    void choose(const char* menu_name, const char* item_name);
+    // A click in the battle area sent as the window system sends one: queued,
+    // and delivered when the event loop next runs.
+    void queue_click(QPoint at);
+
+    // The move order at the player's own place, then the firing order towards
+    // `aim`, which begins a turn.
+    void begin_turn(QPoint aim = QPoint(200, 10));
+    // Rings the clock until the turn and whatever it started have played.
+    void finish_turn();
+
+    // Answers the next message box with a click on one of its buttons once it
+    // is up, and keeps its text in `boxes`.
+    void answer_next_box(QMessageBox::StandardButton answer);
+    // Runs the event loop until done() holds or ten seconds have passed.
+    static bool process_until(const std::function<bool()>& done);
+
+    ScriptedRandom random;
+    ManualClock clock;
+    std::unique_ptr<DesktopGame> game;
+    std::vector<std::string> boxes;
+
+  private:
+    QTemporaryDir folder_;
+    QString previous_;
+};
+
+// The same in real time: the frames of a turn on the game's own timer.
+class GameWindowInRealTime : public GameWindow {
+  protected:
+    bool real_time() const override { return true; }
+};
+
+}  // namespace cirrovane::desktop::testing
