@@ -1,6 +1,6 @@
 // The yardstick for the game's start: a bare Qt window with the same kinds and
 // numbers of widgets as the game's, in the same style and fonts, and nothing
-// else: no control model, no rules, no pictures. Whatever the game takes
+// else: no game, no rules, no pictures. Whatever the game takes
 // beyond this window to start is the game's own cost.
 
 #include <QApplication>
@@ -13,12 +13,12 @@
 #include <QRadioButton>
 #include <QStyleFactory>
 
-#include "platform/first_paint.h"
+#include "program/first_paint.h"
 
 namespace {
 
 // Stands where the game paints its battle area.
-class Sky : public QWidget {
+class BattleArea : public QWidget {
   public:
     using QWidget::QWidget;
 
@@ -64,10 +64,10 @@ int main(int argc, char** argv) {
     client->setFixedSize(433, 313);
     window.setCentralWidget(client);
 
-    auto* sky = new QGroupBox(QStringLiteral("ステージ 1"), client);
-    sky->setFont(bold_gothic());
-    sky->setGeometry(8, 0, 417, 225);
-    auto* area = new Sky(sky);
+    auto* battle_frame = new QGroupBox(QStringLiteral("ステージ 1"), client);
+    battle_frame->setFont(bold_gothic());
+    battle_frame->setGeometry(8, 0, 417, 225);
+    auto* area = new BattleArea(battle_frame);
     area->setGeometry(8, 16, 400, 200);
 
     // Hidden, as the game's refit frame is at the start.
@@ -119,7 +119,7 @@ int main(int argc, char** argv) {
         ++i;
     }
 
-    cirrovane::platform::report_first_paint_if_asked(window);
+    cirrovane::desktop::report_first_paint_if_asked(window);
     window.show();
     return QApplication::exec();
 }

@@ -1,106 +1,89 @@
-// The cost of showing one animation frame: the model mirrored onto the widgets
-// and the battle area painted, with six ships, thirty shells, their labels, the
-// damage label and the aim line all moved a little since the last frame.
-// Offscreen, so that no display server's time is counted.
+// The cost of showing one frame of a turn: the session works out the frame,
+// the screen is composed from it, the window pushes what changed and the
+// event loop paints it. Offscreen, so that no display server's time is
+// counted. Two scenes: the frames of a real stage-20 turn, and a frame in
+// which everything in the battle area moves at once, thirty shells included.
 
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QThread>
 #include <QWindow>
 #include <chrono>
-#include <memory>
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "bench_stats.h"
-#include "fleet.h"
-#include "platform/app_setup.h"
-#include "platform/battle_view.h"
-#include "platform/form_view.h"
-#include "platform/qt_services.h"
-#include "window/main_window.h"
+#include "look/app_setup.h"
+#include "stage20.h"
 
 namespace cirrovane::bench {
 namespace {
 
-using platform::FormView;
-using platform::QtServices;
+using desktop::DesktopGame;
+using desktop::FrameClock;
 
-// The game's window, shown, with the stage-20 fleet in the air.
+// The frame clock rung by hand: each ring is the next frame, at once.
+class HandClock final : public FrameClock {
+  public:
+    Clock::time_point now() const override { return now_; }
+    void set_alarm(Clock::time_point when, std::function<void()> ring) override {
+        now_ = when;
+        ring_ = std::move(ring);
+    }
+    void cancel_alarm() override { ring_ = nullptr; }
+    bool ring() {
+        if (!ring_) return false;
+        std::exchange(ring_, nullptr)();
+        return true;
+    }
+
+  private:
+    Clock::time_point now_{};
+    std::function<void()> ring_;
+};
+
+// The game's window, shown, at stage 20.
 struct Scene {
-    QtServices services;
-    Form1 form{services};
-    std::unique_ptr<FormView> view;
+    Stage20Random random;
+    Stage20Host host;
+    HandClock clock;
+    DesktopGame game{random, &clock, &host};
 
     Scene() {
-        build_form(form);
-        view = std::make_unique<FormView>(form, services);
-        view->load();
-        stage20_fleet(form);
-        Controls& ui = form.ui;
-        // Thirty shells in flight, spread over the battle area.
-        for (int k = 1; k <= kShellSlots; ++k) {
-            ui.ball(k).left = static_cast<float>(12 * k);
-            ui.ball(k).top = static_cast<float>(20 + (k * 37) % 160);
-            ui.ball(k).visible = true;
+        game.start();
+        game.window().show();
+        for (int i = 0; i < 50 && !game.window().windowHandle()->isExposed(); ++i) {
+            QCoreApplication::processEvents();
+            QThread::msleep(20);
         }
-        ui.dmgview.caption = "42";
-        ui.dmgview.visible = true;
-        ui.Line1.border_color = kRed;
-        view->show();
-        view->sync();
-        for (int i = 0; i < 50 && !view->windowHandle()->isExposed(); ++i)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        settle();
-    }
-
-    // Runs the event loop until nothing is left to do, as a pause's does.
-    void settle() {
-        view->sync();
         QCoreApplication::processEvents();
-        view->events_processed();
     }
 
-    // Moves everything in the battle area by one pixel, back and forth.
-    void move_everything(int frame) {
-        Controls& ui = form.ui;
-        const float d = (frame % 2 == 0) ? 1.0f : -1.0f;
-        for (int s = 0; s <= 5; ++s) {
-            ui.ship(s).left += d;
-            ui.ship(s).top += d;
-            ui.shipno2(s).left = ui.ship(s).left + ui.ship(s).width + 5;
-            ui.shipno2(s).top = ui.ship(s).top;
-        }
-        for (int k = 1; k <= kShellSlots; ++k) {
-            ui.ball(k).left += 2 * d;
-            ui.ball(k).top += d;
-        }
-        // A hit shows a new damage figure once every ten frames of its effect.
-        if (frame % 10 == 0) ui.dmgview.caption = std::to_string(40 + frame % 20);
-        ui.dmgview.top += d;
-        ui.Line1.x2 += d;
-        ui.Line1.y2 -= d;
+    void begin_turn() {
+        set_out(game, random);
+        fire(game);
+        QCoreApplication::processEvents();
     }
 };
 
 // Made in main, between the application and its end.
 Scene* the_scene = nullptr;
-Scene& scene() { return *the_scene; }
 
-// Times one frame per iteration, as shown by show_frame, and reports the
-// median beside Google Benchmark's mean.
-template <class ShowFrame>
-void time_frames(benchmark::State& state, ShowFrame show_frame) {
-    Scene& s = scene();
+// Times one frame per iteration, as shown by show_frame after prepare, which
+// is not timed, and reports the median beside Google Benchmark's mean.
+void time_frames(benchmark::State& state, const std::function<void()>& prepare,
+                 const std::function<void()>& show_frame) {
     std::vector<double> samples;
     samples.reserve(1 << 16);
-    int frame = 0;
     for (auto _ : state) {
+        prepare();
         const auto t0 = std::chrono::steady_clock::now();
-        s.move_everything(++frame);
-        show_frame(s);
+        show_frame();
+        QCoreApplication::processEvents();
         const auto t1 = std::chrono::steady_clock::now();
-        s.view->events_processed();
         const double seconds = std::chrono::duration<double>(t1 - t0).count();
         state.SetIterationTime(seconds);
         samples.push_back(seconds);
@@ -108,21 +91,58 @@ void time_frames(benchmark::State& state, ShowFrame show_frame) {
     report_median(state, samples);
 }
 
-// How a pause shows a frame: the model is pushed onto the widgets, and the
-// event loop paints what changed.
-void BM_FrameThroughEventLoop(benchmark::State& state) {
-    time_frames(state, [](Scene& s) {
-        s.view->sync();
-        QCoreApplication::processEvents();
-    });
+// Every frame of the stage-20 turn in turn, the turn played again when it
+// ends.
+void BM_TurnFrame(benchmark::State& state) {
+    Scene& s = *the_scene;
+    s.begin_turn();
+    time_frames(
+        state,
+        [&s] {
+            if (!s.game.player().playing()) s.begin_turn();
+        },
+        [&s] { s.clock.ring(); });
 }
-BENCHMARK(BM_FrameThroughEventLoop)->UseManualTime()->Unit(benchmark::kMicrosecond)->MinTime(1.0);
+BENCHMARK(BM_TurnFrame)->UseManualTime()->Unit(benchmark::kMicrosecond)->MinTime(1.0);
 
-// How Refresh shows a frame: pushed and painted at once, without the loop.
-void BM_FramePaintedAtOnce(benchmark::State& state) {
-    time_frames(state, [](Scene& s) { s.view->paint_now(); });
+// The busiest frame there is: six ships, thirty shells, the labels, the
+// damage figure and the aim line all moved a little since the last frame.
+void BM_BusiestFrame(benchmark::State& state) {
+    Scene& s = *the_scene;
+    s.begin_turn();
+    ScreenModel screen = s.game.screen();
+    BattleAreaModel& battle = screen.battle;
+    for (std::size_t k = 0; k < battle.shells.size(); ++k) {
+        battle.shells[k].left = static_cast<float>(12 * (k + 1));
+        battle.shells[k].top = static_cast<float>(20 + ((k + 1) * 37) % 160);
+        battle.shells[k].shown = true;
+    }
+    battle.damage = {"42", 100, 100, true};
+    battle.preview = {95, 100, 110, 90, Tint::Red};
+    int frame = 0;
+    time_frames(
+        state,
+        [&] {
+            const float d = (++frame % 2 == 0) ? 1.0f : -1.0f;
+            for (std::size_t i = 0; i < kShipSlots; ++i) {
+                battle.ships[i].left += d;
+                battle.ships[i].top += d;
+                battle.ship_labels[i].left += d;
+                battle.ship_labels[i].top += d;
+            }
+            for (Sprite& shell : battle.shells) {
+                shell.left += 2 * d;
+                shell.top += d;
+            }
+            // A hit shows a new damage figure once every ten frames of its effect.
+            if (frame % 10 == 0) battle.damage.text = std::to_string(40 + frame % 20);
+            battle.damage.top += d;
+            battle.preview.x2 += d;
+            battle.preview.y2 -= d;
+        },
+        [&] { s.game.window().render(screen); });
 }
-BENCHMARK(BM_FramePaintedAtOnce)->UseManualTime()->Unit(benchmark::kMicrosecond)->MinTime(1.0);
+BENCHMARK(BM_BusiestFrame)->UseManualTime()->Unit(benchmark::kMicrosecond)->MinTime(1.0);
 
 }  // namespace
 }  // namespace cirrovane::bench
@@ -131,7 +151,7 @@ int main(int argc, char** argv) {
     // The frame is measured offscreen unless a platform is asked for.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    cirrovane::platform::prepare_application(app);
+    cirrovane::desktop::prepare_application(app);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     cirrovane::bench::Scene scene;

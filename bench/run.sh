@@ -3,7 +3,8 @@
 # game's performance figures, each beside its reference measured in the same
 # run: the headless turn, the cost of a frame, the start and the peak memory
 # against a bare Qt window with the same widgets, the CPU used while waiting
-# for a click, and how closely real turns keep to their nominal time.
+# for a click, and how closely real turns keep to their nominal time. A
+# benchmark that does not build is left out of the table, and said so.
 #
 #   bench/run.sh            install what is missing, build, measure
 #   RUNS=5 TURNS=3 bench/run.sh
@@ -19,7 +20,10 @@ if [ "${1:-}" != "--measure" ]; then
   # The build's progress goes to standard error, so that standard output is
   # the table alone.
   cmake --preset bench >&2
-  cmake --build --preset bench >&2
+  cmake --build --preset bench --target cirrovane frame_bench timing_bench bare_window \
+    launch_timer >&2
+  cmake --build --preset bench --target turn_bench >&2 ||
+    echo "turn_bench does not build: the headless turn is left out" >&2
   # Everything that shows a window runs on one virtual screen of 24 bits.
   exec xvfb-run -a -s "-screen 0 800x600x24" bash "$0" --measure
 fi
@@ -55,16 +59,19 @@ counter() { # file benchmark counter
 say() { echo "== $*" >&2; }
 
 # --- Rules and frame -------------------------------------------------------
-say "headless turn"
-"$build/bench/turn_bench" --benchmark_repetitions="$runs" --benchmark_report_aggregates_only=true \
-  --benchmark_out="$tmp/turn.json" --benchmark_out_format=json >/dev/null
-turn_us=$(counter "$tmp/turn.json" BM_WholeTurn median_us)
+turn_us=
+if [ -x "$build/bench/turn_bench" ]; then
+  say "headless turn"
+  "$build/bench/turn_bench" --benchmark_repetitions="$runs" --benchmark_report_aggregates_only=true \
+    --benchmark_out="$tmp/turn.json" --benchmark_out_format=json >/dev/null
+  turn_us=$(counter "$tmp/turn.json" BM_WholeTurn median_us)
+fi
 
 say "frame"
 "$build/bench/frame_bench" --benchmark_repetitions="$runs" --benchmark_report_aggregates_only=true \
-  --benchmark_out="$tmp/frame.json" --benchmark_out_format=json >/dev/null
-frame_loop_us=$(counter "$tmp/frame.json" BM_FrameThroughEventLoop median_us)
-frame_now_us=$(counter "$tmp/frame.json" BM_FramePaintedAtOnce median_us)
+  --benchmark_out="$tmp/frame.json" --benchmark_out_format=json >/dev/null 2>&1
+frame_turn_us=$(counter "$tmp/frame.json" BM_TurnFrame median_us)
+frame_busiest_us=$(counter "$tmp/frame.json" BM_BusiestFrame median_us)
 
 # --- Start and peak memory -------------------------------------------------
 # Starts a program and returns once it has drawn its window (it then prints
@@ -137,8 +144,8 @@ idle_game=$(awk -v d=$((g1 - g0)) -v t="$tick" 'BEGIN { printf "%.2f", d / t }')
 idle_bare=$(awk -v d=$((b1 - b0)) -v t="$tick" 'BEGIN { printf "%.2f", d / t }')
 
 # --- Timing of real turns --------------------------------------------------
-say "real turns, $turns at each speed (about $((turns * 27)) s)"
-"$build/bench/timing_bench" "$turns" >"$tmp/timing"
+say "real turns, $turns at each speed (about $((turns * 30 + 10)) s)"
+"$build/bench/timing_bench" "$turns" >"$tmp/timing" 2>/dev/null
 # For the lines of one name: the nominal time, the longest wall time and the
 # median CPU share. The CPU share of a few seconds moves by tenths of a percent
 # from one turn to the next on a virtual machine, hence the median.
@@ -162,32 +169,37 @@ echo "Measured $(date -u '+%Y-%m-%d %H:%M UTC') on $(nproc) cores of" \
 echo
 row "Figure" "Cirrovane" "Reference" "Ratio" "Goal"
 row "--------------------------------------------" "------------" "------------" "-------" "--------------"
-row "Rules: one whole turn, stage 20 (median)" "$(printf '%.1f us' "$turn_us")" "20 us" \
-  "$(ratio "$turn_us" 20)" "<= 1.00"
-row "Frame via event loop, offscreen (median)" "$(printf '%.3f ms' "$(awk -v v="$frame_loop_us" 'BEGIN { print v / 1000 }')")" \
-  "0.1 ms" "$(ratio "$frame_loop_us" 100)" "<= 1.00"
-row "Frame painted at once, offscreen (median)" "$(printf '%.3f ms' "$(awk -v v="$frame_now_us" 'BEGIN { print v / 1000 }')")" \
-  "0.1 ms" "$(ratio "$frame_now_us" 100)" "<= 1.00"
+if [ -n "$turn_us" ]; then
+  row "Rules: one whole turn, stage 20 (median)" "$(printf '%.1f us' "$turn_us")" "20 us" \
+    "$(ratio "$turn_us" 20)" "<= 1.00"
+else
+  row "Rules: one whole turn, stage 20 (median)" "(not built)" "20 us" "-" "<= 1.00"
+fi
+ms() { awk -v v="$1" 'BEGIN { printf "%.3f ms", v / 1000 }'; }
+row "Frame of a stage-20 turn, offscreen (median)" "$(ms "$frame_turn_us")" "0.1 ms" \
+  "$(ratio "$frame_turn_us" 100)" "<= 1.00"
+row "Busiest frame, offscreen (median)" "$(ms "$frame_busiest_us")" "0.1 ms" \
+  "$(ratio "$frame_busiest_us" 100)" "<= 1.00"
 row "Start: launch to first drawn window (median)" "$(printf '%.1f ms' "$start_game")" \
   "$(printf '%.1f ms' "$start_bare")" "$(ratio "$start_game" "$start_bare")" "<= 1.20 x bare"
 row "Peak memory, max RSS (median)" "$(awk -v k="$mem_game" 'BEGIN { printf "%.1f MB", k / 1024 }')" \
   "$(awk -v k="$mem_bare" 'BEGIN { printf "%.1f MB", k / 1024 }')" "$(ratio "$mem_game" "$mem_bare")" "<= 1.15 x bare"
 row "Idle: CPU over 10 s waiting for a click" "$idle_game s" "$idle_bare s" "-" "< 0.01 s"
 read -r nominal wall cpu < <(timing reference)
-row "50 pauses of 20 ms, QEventLoop + QTimer" "$(printf '%.1f ms' "$wall")" "$nominal ms" \
+row "50 frames of 20 ms, QTimer from \"now\"" "$(printf '%.1f ms' "$wall")" "$nominal ms" \
   "$(ratio "$wall" "$nominal")" "(reference)"
-read -r nominal wall cpu < <(timing pauses)
-row "50 pauses of 20 ms, the game's pause" "$(printf '%.1f ms' "$wall")" "$nominal ms" \
+read -r nominal wall cpu < <(timing frames)
+row "50 frames of 20 ms, the game's frame clock" "$(printf '%.1f ms' "$wall")" "$nominal ms" \
   "$(ratio "$wall" "$nominal")" "<= 1.005"
 worst_cpu=0
 for wait in 30 25 20 15 10; do
   read -r nominal wall cpu < <(timing "turn_$wait")
-  row "Turn at wait_ms $wait: wall vs sum of pauses" "$(printf '%.1f ms' "$wall")" "$nominal ms" \
+  row "Turn at $wait ms a frame: wall vs pauses" "$(printf '%.1f ms' "$wall")" "$nominal ms" \
     "$(awk -v a="$wall" -v b="$nominal" 'BEGIN { printf "%.4f", a / b }')" "<= 1.005"
   worst_cpu=$(awk -v a="$cpu" -v b="$worst_cpu" 'BEGIN { print (a > b) ? a : b }')
 done
 row "CPU share while animating (worst speed)" "$(printf '%.2f %%' "$worst_cpu")" "2 %" \
   "$(ratio "$worst_cpu" 2)" "<= 1.00"
 read -r nominal wall cpu < <(timing late_frame)
-row "Turn with one frame 15 ms late (wait_ms 20)" "$(printf '%.1f ms' "$wall")" "$nominal ms" \
+row "Turn with one frame 15 ms late (20 ms)" "$(printf '%.1f ms' "$wall")" "$nominal ms" \
   "$(awk -v a="$wall" -v b="$nominal" 'BEGIN { printf "%.4f", a / b }')" "<= 1.005"

@@ -1,41 +1,44 @@
-// Timing fidelity of real turns: the game's window and its real pauses, on a
-// real display (run it under Xvfb), playing the stage-20 turn at every speed
-// of the speed menu. A turn's wall time is set against the sum of the pauses
-// the rules asked for, and the process's CPU time against the wall time.
+// Timing fidelity of real turns: the game's window and its turn player on the
+// game's own frame clock, on a real display (run it under Xvfb), playing the
+// stage-20 turn at every speed of the speed menu. A turn's wall time, from
+// the firing order to its last frame, is set against the sum of the pauses
+// the rules gave its frames, and the process's CPU time against the wall time.
 //
-//   timing_bench [TURNS_PER_SPEED [WAIT_MS...]]
+//   timing_bench [TURNS_PER_SPEED [FRAME_MS...]]
 //
-// plays the turn at each wait_ms given, by default every speed of the menu.
+// plays the turn at each pause given, by default every speed of the menu.
 // Besides the turns it prints, measured in the same run:
-//   - reference: 50 pauses of 20 ms, each a QEventLoop ended by a precise
-//     QTimer started from "now", the usual way to pause a Qt program;
-//   - pauses: the same 50 pauses through the game's own pause;
+//   - reference: 50 single-shot timers of 20 ms, each started from "now" when
+//     the one before rings, the usual way to time frames with a Qt timer;
+//   - frames: 50 frames of 20 ms on the game's frame clock and schedule;
 //   - late_frame: a turn at the default speed in which one frame's work
 //     takes 15 ms, to show that the frames after it make the time up.
 // Every line is "name nominal_ms wall_ms error_percent cpu_percent".
 
 #include <QApplication>
-#include <QEventLoop>
 #include <QTimer>
-#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <deque>
 #include <functional>
+#include <memory>
+#include <string>
+#include <utility>
 #include <vector>
 
-#include "fleet.h"
-#include "platform/app_setup.h"
-#include "platform/form_view.h"
-#include "platform/qt_services.h"
-#include "window/main_window.h"
+#include "look/app_setup.h"
+#include "playback/pause_schedule.h"
+#include "stage20.h"
 
 namespace cirrovane::bench {
 namespace {
 
-using platform::FormView;
-using platform::QtServices;
+using desktop::DesktopGame;
+using desktop::FrameClock;
+using desktop::PauseSchedule;
+using desktop::TimerClock;
 using Clock = std::chrono::steady_clock;
 
 double cpu_seconds() {
@@ -44,29 +47,26 @@ double cpu_seconds() {
     return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
 }
 
-// The real services with the turn's fixed random sequence, counting what the
-// rules ask of the pause. One frame can be made late on purpose.
-class TimedServices : public QtServices {
+// The game's frame clock; one frame's work can be made late on purpose.
+class BenchClock final : public FrameClock {
   public:
-    FastRandom random_source;
-    long long requested_ms = 0;
-    int pauses = 0;
+    int alarms = 0;
     int late_at = -1;
-    std::chrono::milliseconds late_by{0};
 
-    void seed_random_from_clock() override { random_source.seed(kTurnSeed); }
-    float random() override { return random_source.next(); }
-    void pause(int ms) override {
-        if (pauses == late_at) {
+    Clock::time_point now() const override { return timer_.now(); }
+    void set_alarm(Clock::time_point when, std::function<void()> ring) override {
+        if (alarms++ == late_at) {
             // The frame's work overruns: busy, as slow drawing would be.
-            const auto until = Clock::now() + late_by;
+            const auto until = Clock::now() + std::chrono::milliseconds(15);
             while (Clock::now() < until) {
             }
         }
-        ++pauses;
-        requested_ms += ms;
-        QtServices::pause(ms);
+        timer_.set_alarm(when, std::move(ring));
     }
+    void cancel_alarm() override { timer_.cancel_alarm(); }
+
+  private:
+    TimerClock timer_;
 };
 
 struct Run {
@@ -81,120 +81,157 @@ void print(const char* name, const Run& r) {
     std::fflush(stdout);
 }
 
-Run measure(double nominal_ms, const std::function<void()>& work) {
-    const double c0 = cpu_seconds();
-    const auto t0 = Clock::now();
-    work();
-    const auto t1 = Clock::now();
-    const double c1 = cpu_seconds();
-    return {nominal_ms, std::chrono::duration<double, std::milli>(t1 - t0).count(),
-            (c1 - c0) * 1000};
-}
-
-class Bench {
+// A measurement under way: started now, finished by whoever sees its end.
+class Stopwatch {
   public:
-    Bench() {
-        build_form(form_);
-        view_ = std::make_unique<FormView>(form_, services_);
-        view_->load();
-        stage20_fleet(form_);
-        start_state_ = form_.st;
-        start_controls_ = form_.ui;
-        view_->show();
-        idle(300);
-    }
-
-    // Lets the window settle and paint, outside any measurement.
-    void idle(int ms) {
-        QEventLoop loop;
-        QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-        loop.exec();
-    }
-
-    // The stage-20 turn at a speed, from the firing click to "move".
-    Run turn(float wait_ms, int late_at = -1) {
-        form_.st = start_state_;
-        form_.ui = start_controls_;
-        form_.st.wait_ms = wait_ms;
-        services_.seed_random_from_clock();
-        services_.requested_ms = 0;
-        services_.pauses = 0;
-        services_.late_at = late_at;
-        services_.late_by = std::chrono::milliseconds(15);
-        view_->sync();
-        idle(50);
-        Run r = measure(0, [this] { view_->dispatch([this] { fire(form_); }); });
-        r.nominal_ms = static_cast<double>(services_.requested_ms);
-        if (form_.st.mode != mode::kMove) {
-            std::fprintf(stderr, "the turn did not end back in move\n");
-            std::exit(1);
-        }
-        return r;
-    }
-
-    // Fifty pauses of 20 ms through the game's pause, as one handler.
-    Run game_pauses() {
-        services_.late_at = -1;
-        return measure(1000, [this] {
-            view_->dispatch([this] {
-                for (int i = 0; i < 50; ++i)
-                    services_.pause(20);
-            });
-        });
+    explicit Stopwatch(double nominal_ms)
+        : nominal_ms_(nominal_ms), cpu0_(cpu_seconds()), t0_(Clock::now()) {}
+    Run stop() const {
+        const auto t1 = Clock::now();
+        const double c1 = cpu_seconds();
+        return {nominal_ms_, std::chrono::duration<double, std::milli>(t1 - t0_).count(),
+                (c1 - cpu0_) * 1000};
     }
 
   private:
-    TimedServices services_;
-    Form1 form_{services_};
-    std::unique_ptr<FormView> view_;
-    GameState start_state_;
-    Controls start_controls_;
+    double nominal_ms_;
+    double cpu0_;
+    Clock::time_point t0_;
 };
 
-// Fifty pauses of 20 ms, each timed from its own start.
-Run reference_pauses() {
-    return measure(1000, [] {
-        for (int i = 0; i < 50; ++i) {
-            QEventLoop loop;
-            QTimer timer;
-            timer.setTimerType(Qt::PreciseTimer);
-            timer.setSingleShot(true);
-            QObject::connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
-            timer.start(20);
-            loop.exec(QEventLoop::ExcludeUserInputEvents);
+// The runs, one after another, each started from the event loop once the one
+// before has finished and the window has settled: nothing here waits in a
+// loop of its own either.
+class Bench {
+  public:
+    using Step = std::function<void(std::function<void()> done)>;
+
+    Bench() {
+        game_.start();
+        game_.window().show();
+        QObject::connect(&game_.player(), &desktop::TurnPlayer::finished, [this] {
+            if (turn_over_) std::exchange(turn_over_, nullptr)();
+        });
+    }
+
+    void add(Step step) { steps_.push_back(std::move(step)); }
+
+    // Runs every step, then ends the application.
+    void run() {
+        QTimer::singleShot(300, [this] { next(); });
+    }
+
+    // 50 frames of 20 ms: timers started from "now", or the game's clock.
+    Step reference_frames() {
+        return [this](std::function<void()> done) {
+            auto watch = std::make_shared<Stopwatch>(1000);
+            auto left = std::make_shared<int>(50);
+            auto tick = std::make_shared<std::function<void()>>();
+            *tick = [watch, left, tick, done] {
+                if ((*left)-- == 0) {
+                    print("reference", watch->stop());
+                    *tick = nullptr;
+                    done();
+                    return;
+                }
+                QTimer::singleShot(20, Qt::PreciseTimer, *tick);
+            };
+            (*tick)();
+        };
+    }
+
+    Step game_frames() {
+        return [this](std::function<void()> done) {
+            auto watch = std::make_shared<Stopwatch>(1000);
+            auto left = std::make_shared<int>(50);
+            auto schedule = std::make_shared<PauseSchedule>();
+            auto tick = std::make_shared<std::function<void()>>();
+            *tick = [this, watch, left, schedule, tick, done] {
+                if ((*left)-- == 0) {
+                    print("frames", watch->stop());
+                    *tick = nullptr;
+                    done();
+                    return;
+                }
+                clock_.set_alarm(schedule->next(clock_.now(), 20), *tick);
+            };
+            (*tick)();
+        };
+    }
+
+    // The stage-20 turn at a speed, from the firing order to its last frame.
+    Step turn(std::string name, AnimationSpeed speed, int late_at = -1) {
+        return [this, name, speed, late_at](std::function<void()> done) {
+            game_.submit(ChooseSpeed{speed});
+            set_out(game_, random_);
+            QTimer::singleShot(50, [this, name, late_at, done] {
+                const long long nominal = pauses_of_turn(game_.session().state(), random_);
+                auto watch = std::make_shared<Stopwatch>(static_cast<double>(nominal));
+                clock_.alarms = 0;
+                clock_.late_at = late_at;
+                turn_over_ = [this, name, watch, done] {
+                    print(name.c_str(), watch->stop());
+                    if (game_.session().state().phase != Phase::Move) {
+                        std::fprintf(stderr, "the turn did not end back at the move order\n");
+                        std::exit(1);
+                    }
+                    done();
+                };
+                fire(game_);
+            });
+        };
+    }
+
+  private:
+    void next() {
+        if (steps_.empty()) {
+            QCoreApplication::quit();
+            return;
         }
-    });
-}
+        Step step = std::move(steps_.front());
+        steps_.pop_front();
+        step([this] { QTimer::singleShot(50, [this] { next(); }); });
+    }
+
+    Stage20Random random_;
+    Stage20Host host_;
+    BenchClock clock_;
+    DesktopGame game_{random_, &clock_, &host_};
+    std::deque<Step> steps_;
+    std::function<void()> turn_over_;
+};
 
 }  // namespace
 }  // namespace cirrovane::bench
 
 int main(int argc, char** argv) {
+    using namespace cirrovane;
     using namespace cirrovane::bench;
     // Set up as the game sets itself up.
-    cirrovane::platform::prepare_platform();
+    desktop::prepare_platform();
     QApplication app(argc, argv);
-    cirrovane::platform::prepare_application(app);
+    desktop::prepare_application(app);
     const int turns = argc > 1 ? std::max(1, std::atoi(argv[1])) : 3;
-    // The speeds of the speed menu, slowest first, unless others are named.
-    std::vector<float> waits{30, 25, 20, 15, 10};
+    // The speeds of the speed menu, slowest first, unless pauses are named.
+    std::vector<AnimationSpeed> speeds{AnimationSpeed::Slow, AnimationSpeed::RatherSlow,
+                                       AnimationSpeed::Normal, AnimationSpeed::RatherFast,
+                                       AnimationSpeed::Fast};
     if (argc > 2) {
-        waits.clear();
+        speeds.clear();
         for (int i = 2; i < argc; ++i)
-            waits.push_back(static_cast<float>(std::atof(argv[i])));
+            speeds.push_back(static_cast<AnimationSpeed>((30 - std::atoi(argv[i])) / 5));
     }
 
     Bench bench;
     std::printf("%-12s %10s %10s %8s %7s\n", "# name", "nominal_ms", "wall_ms", "error_%", "cpu_%");
-    print("reference", reference_pauses());
-    print("pauses", bench.game_pauses());
-    for (const float wait : waits) {
-        for (int i = 0; i < turns; ++i) {
-            char name[32];
-            std::snprintf(name, sizeof name, "turn_%g", static_cast<double>(wait));
-            print(name, bench.turn(wait));
-        }
+    bench.add(bench.reference_frames());
+    bench.add(bench.game_frames());
+    for (const AnimationSpeed speed : speeds) {
+        const std::string name = "turn_" + std::to_string(30 - 5 * static_cast<int>(speed));
+        for (int i = 0; i < turns; ++i)
+            bench.add(bench.turn(name, speed));
     }
-    print("late_frame", bench.turn(20, 40));
-    return 0;
+    bench.add(bench.turn("late_frame", AnimationSpeed::Normal, 40));
+    bench.run();
+    return QApplication::exec();
 }

@@ -96,35 +96,52 @@ TEST_F(Accessibility, EveryControlHasANameAndARole) {
 }
 
 TEST_F(Accessibility, LabelsReadTheirCaptionsAsLinesAndAreNamedWhenEmpty) {
-    // The refit screen's description as it is offered, and after a purchase,
-    // which empties it.
-    ScreenModel screen = game->screen();
-    struct Case {
-        std::string caption;
-        std::string name;
-    } const cases[] = {
-        {"炸裂弾購入\r\n価格100\r\n周囲にも", "炸裂弾購入\n価格100\n周囲にも"},
-        {"", "改造の説明"},
-        {"説明", "説明"},
-    };
-    for (const Case& c : cases) {
-        screen[Widget::ItemDescription].caption = c.caption;
-        screen[Widget::ItemDescription].spoken_name =
-            c.caption.empty() ? spec_of(Widget::ItemDescription).spoken_when_empty : c.caption;
-        window().render(screen);
-        EXPECT_EQ(said(widget(Widget::ItemDescription), QAccessible::Name), c.name) << c.caption;
-    }
+    // A save with points to spend and the tank nearly empty.
+    load_game("1\r\n100\r\n30\r\n30\r\n160\r\n1\r\n5\r\n3\r\n3\r\n3\r\n3\r\n500\r\n"
+              "0\r\n0\r\n0\r\n0\r\n0\r\n");
+    QWidget* description = widget(Widget::ItemDescription);
+    EXPECT_EQ(said(description, QAccessible::Name), "説明");
+    click(Widget::BuyBurstShell);
+    EXPECT_EQ(said(description, QAccessible::Name).rfind("炸裂弾購入\n価格100\n周囲にも", 0), 0u)
+        << said(description, QAccessible::Name);
+    // A purchase empties the description; the label is named all the same.
+    click(Widget::ConfirmPurchase);
+    EXPECT_EQ(text(Widget::ItemDescription), "");
+    EXPECT_EQ(said(description, QAccessible::Name), "改造の説明");
 
     // A readout in red warns in words too.
     QWidget* fuel = widget(Widget::FuelReadout);
-    EXPECT_EQ(said(fuel, QAccessible::Description), "");
-    screen[Widget::FuelReadout].caption = "燃料 5";
-    screen[Widget::FuelReadout].spoken_name = "燃料 5";
-    screen[Widget::FuelReadout].spoken_description = "警告";
-    window().render(screen);
     EXPECT_EQ(said(fuel, QAccessible::Name), "燃料 5");
     EXPECT_EQ(said(fuel, QAccessible::Description), "警告");
+    EXPECT_EQ(said(widget(Widget::DurabilityReadout), QAccessible::Description), "");
 }
+
+// Counts what is announced about the battle area to assistive technology,
+// which is listening meanwhile.
+class Announcements {
+  public:
+    explicit Announcements(QObject* area) : was_active_(QAccessible::isActive()) {
+        watched_ = area;
+        count_ = 0;
+        previous_ = QAccessible::installUpdateHandler(&note);
+        QAccessible::setActive(true);
+    }
+    ~Announcements() {
+        QAccessible::setActive(was_active_);
+        QAccessible::installUpdateHandler(previous_);
+    }
+    int descriptions() const { return count_; }
+
+  private:
+    static void note(QAccessibleEvent* event) {
+        if (event->object() == watched_ && event->type() == QAccessible::DescriptionChanged)
+            ++count_;
+    }
+    static inline QObject* watched_ = nullptr;
+    static inline int count_ = 0;
+    bool was_active_;
+    QAccessible::UpdateHandler previous_;
+};
 
 TEST_F(Accessibility, TheBattleAreaDescribesTheOrderTheShipsAndTheBoard) {
     const std::vector<std::string> start = description_lines();
@@ -132,14 +149,17 @@ TEST_F(Accessibility, TheBattleAreaDescribesTheOrderTheShipsAndTheBoard) {
     EXPECT_EQ(start[0], "移動指令");
     EXPECT_EQ(start[1].rfind("▲0(100/30) ▲1(", 0), 0u) << start[1];
 
-    // The prompt changes as the turn begins; frames that move the ships and
-    // their labels change no word.
+    // The prompt changes as the turn begins, and that is said; frames that
+    // move the ships and their labels change no word, and say nothing.
+    Announcements said_aloud(window().battle_area());
     begin_turn();
     EXPECT_EQ(description_lines().front(), "行動中");
+    EXPECT_EQ(said_aloud.descriptions(), 1);
     const std::vector<std::string> under_way = description_lines();
     for (int frame = 0; frame < 3; ++frame)
         ASSERT_TRUE(clock.ring());
     EXPECT_EQ(description_lines(), under_way);
+    EXPECT_EQ(said_aloud.descriptions(), 1);
 
     // A board over the battle adds its lines.
     ScreenModel screen = game->screen();
@@ -151,6 +171,7 @@ TEST_F(Accessibility, TheBattleAreaDescribesTheOrderTheShipsAndTheBoard) {
     ASSERT_GE(now.size(), 4u);
     EXPECT_EQ(now[now.size() - 2], "Stage 1 Clear!! +110");
     EXPECT_EQ(now.back(), "All Bonus +10");
+    EXPECT_EQ(said_aloud.descriptions(), 2);
 }
 
 // The controls Tab visits, starting from the one with the focus, once round.

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
@@ -102,6 +103,15 @@ void GameWindow::finish_turn() {
     while (clock.ring()) {
     }
     EXPECT_FALSE(session().playing());
+}
+
+void GameWindow::load_game(const QByteArray& save) {
+    QFile file("spdata.txt");
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(save);
+    file.close();
+    answer_next_box(QMessageBox::Yes);
+    choose("data_menu", "load_item");
 }
 
 void GameWindow::answer_next_box(QMessageBox::StandardButton answer) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QByteArray>
 #include <QMessageBox>
 #include <QPoint>
 #include <QString>
@@ -96,6 +97,8 @@ class GameWindow : public ::testing::Test {
     // Rings the clock until the turn and whatever it started have played.
     void finish_turn();
 
+    // Loads a save of these bytes through the data menu, saying yes.
+    void load_game(const QByteArray& save);
     // Answers the next message box with a click on one of its buttons once it
     // is up, and keeps its text in `boxes`.
     void answer_next_box(QMessageBox::StandardButton answer);

@@ -182,14 +182,13 @@ TEST_F(Play, ClearBuySaveStartOverAndLoadThroughTheWidgets) {
 
     answer_next_box(QMessageBox::Yes);
     choose("data_menu", "save_item");
+    QFile save("spdata.txt");
     ASSERT_TRUE(save.open(QIODevice::ReadOnly));
     // Stage, durability, power, speed, range, guns, fuel, the four stocks,
     // score, then the purchases of each improvement.
     EXPECT_EQ(save.readAll(),
               QByteArray("2\r\n100\r\n205\r\n30\r\n160\r\n1\r\n29\r\n3\r\n3\r\n3\r\n3\r\n"
                          "26\r\n0\r\n1\r\n0\r\n0\r\n0\r\n"));
-    save.close();
-
     click(Widget::StartOver);
     EXPECT_TRUE(shown(Widget::BattleFrame));
     EXPECT_FALSE(shown(Widget::RefitPanel));

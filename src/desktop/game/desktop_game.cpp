@@ -2,10 +2,10 @@
 
 namespace cirrovane::desktop {
 
-DesktopGame::DesktopGame(RandomSource& random, FrameClock* clock)
+DesktopGame::DesktopGame(RandomSource& random, FrameClock* clock, Host* host)
     : window_(pictures_, [this](const Input& input) { submit(input); }),
-      host_(&window_),
-      session_(random, host_),
+      qt_host_(&window_),
+      session_(random, host != nullptr ? *host : qt_host_),
       player_(session_, clock != nullptr ? *clock : timer_clock_, [this] { show(); }) {
     // A closed window ends the game at once, in the middle of a turn too:
     // nothing more is played or saved on the way out.

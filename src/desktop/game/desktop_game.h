@@ -16,8 +16,9 @@ namespace cirrovane::desktop {
 class DesktopGame {
   public:
     // `clock` times the frames of a turn; by default the steady clock and a
-    // precise timer.
-    explicit DesktopGame(RandomSource& random, FrameClock* clock = nullptr);
+    // precise timer. `host` answers the game's questions; by default message
+    // boxes over the window and the save file in the current folder.
+    explicit DesktopGame(RandomSource& random, FrameClock* clock = nullptr, Host* host = nullptr);
 
     // A new game, shown, as the program starts.
     void start();
@@ -35,7 +36,7 @@ class DesktopGame {
 
     PictureStore pictures_;
     MainWindow window_;
-    QtHost host_;
+    QtHost qt_host_;
     GameSession session_;
     TimerClock timer_clock_;
     TurnPlayer player_;
