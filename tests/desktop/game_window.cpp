@@ -73,6 +73,8 @@ void GameWindow::click_battle(QPoint at, Qt::MouseButton button) {
 }
 
 void GameWindow::choose(const char* menu_name, const char* item_name) {
+    // A menu opens only from a window on the screen.
+    if (!window().isVisible()) show();
     QMenuBar* bar = window().menuBar();
     auto* menu = find<QMenu>(menu_name);
     auto* item = find<QAction>(item_name);

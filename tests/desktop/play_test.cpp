@@ -144,20 +144,15 @@ TEST_F(Play, ASpeedChoiceAndAButtonPressDuringATurnTakeEffectAfterIt) {
 
 TEST_F(Play, ClearBuySaveStartOverAndLoadThroughTheWidgets) {
     show();
-    // A save with a ship whose every hit sinks a stage-1 enemy.
-    QFile save("spdata.txt");
-    ASSERT_TRUE(save.open(QIODevice::WriteOnly));
-    save.write(
-        "1\r\n100\r\n200\r\n30\r\n160\r\n1\r\n30\r\n3\r\n3\r\n3\r\n3\r\n0\r\n"
-        "0\r\n0\r\n0\r\n0\r\n0\r\n");
-    save.close();
     // The fleet of the loaded stage: the player at (100, 100), the flagship
     // waiting in the same place, so that the player's shell strikes it as it
     // leaves the gun, and the escort far off at (340, 100).
     const float x100 = 50.5f / 300, x340 = 290.5f / 300, y100 = 0.505f;
     random.script = {x100, y100, 0, x100, y100, 0, 0, 0, 0, 0, x340, y100, 0, 0, 0, 0, 0};
-    answer_next_box(QMessageBox::Yes);
-    choose("data_menu", "load_item");
+    // A save with a ship whose every hit sinks a stage-1 enemy.
+    load_game(
+        "1\r\n100\r\n200\r\n30\r\n160\r\n1\r\n30\r\n3\r\n3\r\n3\r\n3\r\n0\r\n"
+        "0\r\n0\r\n0\r\n0\r\n0\r\n");
     ASSERT_TRUE(shown(Widget::RefitPanel));
     click(Widget::NextStage);
     ASSERT_EQ(player(), QPoint(100, 100));
