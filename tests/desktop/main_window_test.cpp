@@ -151,7 +151,18 @@ TEST_F(Window, TheGameDecidesTheCheckMarksOfTheSpeedMenu) {
 }
 
 TEST_F(Window, AShellOptionIsChosenThroughTheGame) {
-    show();
+    // With no swallow shells left the game refuses them: Qt's own check is
+    // taken back and the normal shell stays chosen.
+    load_game(
+        "1\r\n100\r\n30\r\n30\r\n160\r\n1\r\n30\r\n0\r\n3\r\n3\r\n3\r\n0\r\n"
+        "0\r\n0\r\n0\r\n0\r\n0\r\n");
+    click(Widget::NextStage);
+    auto* swallow = find<QRadioButton>("swallow_shell");
+    QTest::mouseClick(swallow, Qt::LeftButton, {}, QPoint(5, swallow->height() / 2));
+    EXPECT_FALSE(swallow->isChecked());
+    EXPECT_TRUE(find<QRadioButton>("normal_shell")->isChecked());
+    EXPECT_EQ(session().state().chosen_shell, ShellKind::Normal);
+
     auto* burst = find<QRadioButton>("burst_shell");
     QTest::mouseClick(burst, Qt::LeftButton, {}, QPoint(5, burst->height() / 2));
     EXPECT_EQ(session().state().chosen_shell, ShellKind::Burst);
@@ -160,13 +171,15 @@ TEST_F(Window, AShellOptionIsChosenThroughTheGame) {
 
     // While a turn plays the choice waits, and the options go on showing the
     // game's: Qt's own check is taken back.
+    auto* normal = find<QRadioButton>("normal_shell");
+    QTest::mouseClick(normal, Qt::LeftButton, {}, QPoint(5, normal->height() / 2));
+    EXPECT_EQ(session().state().chosen_shell, ShellKind::Normal);
     begin_turn();
-    auto* swallow = find<QRadioButton>("swallow_shell");
-    QTest::mouseClick(swallow, Qt::LeftButton, {}, QPoint(5, swallow->height() / 2));
-    EXPECT_FALSE(swallow->isChecked());
+    QTest::mouseClick(burst, Qt::LeftButton, {}, QPoint(5, burst->height() / 2));
+    EXPECT_FALSE(burst->isChecked());
     finish_turn();
-    EXPECT_TRUE(swallow->isChecked());
-    EXPECT_EQ(session().state().chosen_shell, ShellKind::Swallow);
+    EXPECT_TRUE(burst->isChecked());
+    EXPECT_EQ(session().state().chosen_shell, ShellKind::Burst);
 }
 
 TEST_F(Window, MouseInputReachesTheGameInBattleAreaPixels) {
