@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QFont>
-#include <QRegion>
 #include <QStaticText>
 #include <QWidget>
 #include <optional>
