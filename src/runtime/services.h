@@ -12,7 +12,19 @@ enum class MsgIcon { None, Warning, Question, Error };
 // The values follow the classic message-box codes, where Yes is 6.
 enum class MsgResult { Ok = 1, Yes = 6, No = 7 };
 
-enum class FileError { None, NotFound, NotAFile, Unreadable, TooLarge, WriteFailed };
+// ForeignLink: the file is a symbolic link that another user owns, which the
+// game does not follow. Unconfirmed: a write replaced the file, but the system
+// could not confirm that it is safely on the disk.
+enum class FileError {
+    None,
+    NotFound,
+    NotAFile,
+    Unreadable,
+    TooLarge,
+    WriteFailed,
+    ForeignLink,
+    Unconfirmed,
+};
 
 struct ReadResult {
     FileError error = FileError::None;
@@ -59,9 +71,10 @@ class Services {
     // cannot be read is replaced by the game's own copy.
     virtual std::string load_picture(std::string_view file) = 0;
 
-    // Whole-file text access in the current directory. Reading stops with
-    // TooLarge past max_bytes; writing replaces the file in one step or
-    // leaves the old one untouched.
+    // Whole-file text access in the current directory; names are bytes, taken
+    // as they are. Reading stops with TooLarge past max_bytes; writing replaces
+    // the file in one step or leaves the old one untouched. Neither follows a
+    // symbolic link that another user owns (ForeignLink).
     virtual ReadResult read_text_file(std::string_view name, std::size_t max_bytes) = 0;
     virtual FileError write_text_file(std::string_view name, std::string_view text) = 0;
 

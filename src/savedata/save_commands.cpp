@@ -20,6 +20,7 @@ constexpr const char* kLoadTitle = "データ読込";
 // one, and is refused before it is read into memory.
 constexpr std::size_t kMaxSaveBytes = 4096;
 
+// Every message about the save file, for saving and loading alike.
 std::string file_problem(FileError error) {
     const std::string file = std::string("セーブデータ ") + kSaveFileName;
     switch (error) {
@@ -29,9 +30,24 @@ std::string file_problem(FileError error) {
             return file + " はファイルではないため読込めません";
         case FileError::TooLarge:
             return file + " は大きすぎるため読込めません";
-        default:
-            return file + " を読込めませんでした";
+        case FileError::ForeignLink:
+            return file + " は他のユーザーのリンクのため使えません";
+        case FileError::WriteFailed:
+            return file + " に保存できませんでした（前のセーブデータはそのままです）";
+        case FileError::Unconfirmed:
+            return file + " に保存しましたが、ディスクへの書込みを確認できませんでした";
+        case FileError::None:
+        case FileError::Unreadable:
+            break;
     }
+    return file + " を読込めませんでした";
+}
+
+// A missing file and a save that may not have reached the disk are warnings;
+// the game goes on as before either way.
+MsgIcon problem_icon(FileError error) {
+    return error == FileError::NotFound || error == FileError::Unconfirmed ? MsgIcon::Warning
+                                                                           : MsgIcon::Error;
 }
 
 }  // namespace
@@ -49,10 +65,9 @@ void savedata_click(Form1& form) {
     }
     // The file is replaced in one step, so a failed write leaves the last
     // save as it was.
-    if (sys.write_text_file(kSaveFileName, format_save(record_from(form.st))) != FileError::None) {
-        sys.message_box(std::string("セーブデータ ") + kSaveFileName +
-                            " に保存できませんでした（前のセーブデータはそのままです）",
-                        kSaveTitle, MsgButtons::Ok, MsgIcon::Error);
+    const FileError error = sys.write_text_file(kSaveFileName, format_save(record_from(form.st)));
+    if (error != FileError::None) {
+        sys.message_box(file_problem(error), kSaveTitle, MsgButtons::Ok, problem_icon(error));
     }
 }
 
@@ -67,8 +82,8 @@ void loaddata_click(Form1& form) {
     // file leaves the game exactly as it was.
     const ReadResult file = sys.read_text_file(kSaveFileName, kMaxSaveBytes);
     if (!file.ok()) {
-        const MsgIcon icon = file.error == FileError::NotFound ? MsgIcon::Warning : MsgIcon::Error;
-        sys.message_box(file_problem(file.error), kLoadTitle, MsgButtons::Ok, icon);
+        sys.message_box(file_problem(file.error), kLoadTitle, MsgButtons::Ok,
+                        problem_icon(file.error));
         return;
     }
     const std::variant<SaveRecord, SaveError> parsed = parse_save(file.text);
