@@ -25,6 +25,10 @@
 set -uo pipefail
 strace=$1
 probe=$(realpath "$2")
+if ! command -v "$strace" >/dev/null; then
+  echo "FAIL: strace is missing (scripts/deps.sh installs it with the test packages)"
+  exit 1
+fi
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 # LeakSanitizer cannot work under ptrace; the sanitizer suite checks for
