@@ -99,20 +99,36 @@ TEST_F(SaveCommands, SaveWritesTheSeventeenValuesAsCrLfLines) {
     expect_unchanged(before);
 }
 
-TEST_F(SaveCommands, AFailedWriteKeepsThePreviousSaveAndSaysSo) {
+TEST_F(SaveCommands, AFailedWriteSaysWhatBecameOfTheSave) {
+    const struct {
+        FileError error;
+        const char* message;
+        MsgIcon icon;
+    } cases[] = {
+        {FileError::WriteFailed,
+         "セーブデータ spdata.txt に保存できませんでした（前のセーブデータはそのままです）",
+         MsgIcon::Error},
+        {FileError::ForeignLink, "セーブデータ spdata.txt は他のユーザーのリンクのため使えません",
+         MsgIcon::Error},
+        {FileError::Unconfirmed,
+         "セーブデータ spdata.txt に保存しましたが、ディスクへの書込みを確認できませんでした",
+         MsgIcon::Warning},
+    };
     open_refit();
-    files()[kSaveFileName] = "previous";
-    g.sys.write_errors[kSaveFileName] = FileError::WriteFailed;
-    const Snapshot before = snapshot();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.message);
+        g.sys.boxes.clear();
+        files()[kSaveFileName] = "previous";
+        g.sys.write_errors[kSaveFileName] = c.error;
+        const Snapshot before = snapshot();
 
-    savedata_click(g.form);
+        savedata_click(g.form);
 
-    ASSERT_EQ(g.sys.boxes.size(), 2u);
-    expect_box(1,
-               "セーブデータ spdata.txt に保存できませんでした（前のセーブデータはそのままです）",
-               "データ保存", MsgButtons::Ok, MsgIcon::Error);
-    EXPECT_EQ(files()[kSaveFileName], "previous");
-    expect_unchanged(before);
+        ASSERT_EQ(g.sys.boxes.size(), 2u);
+        expect_box(1, c.message, "データ保存", MsgButtons::Ok, c.icon);
+        EXPECT_EQ(files()[kSaveFileName], "previous");
+        expect_unchanged(before);
+    }
 }
 
 // Save at a refit screen, play on and lose, then load: the progress comes
@@ -207,6 +223,8 @@ TEST_F(SaveCommands, AFileThatCannotBeLoadedLeavesTheGameAsItWas) {
          "セーブデータ spdata.txt はファイルではないため読込めません", MsgIcon::Error},
         {"unreadable", std::nullopt, FileError::Unreadable,
          "セーブデータ spdata.txt を読込めませんでした", MsgIcon::Error},
+        {"another user's link", std::nullopt, FileError::ForeignLink,
+         "セーブデータ spdata.txt は他のユーザーのリンクのため使えません", MsgIcon::Error},
         {"too large", std::string(kSampleText) + std::string(5000, ' '), FileError::None,
          "セーブデータ spdata.txt は大きすぎるため読込めません", MsgIcon::Error},
         {"cut short", sixteen_lines, FileError::None,
