@@ -2,8 +2,8 @@
 
 #include <QBuffer>
 #include <QDataStream>
-#include <QFile>
 #include <QImage>
+#include <fstream>
 #include <stdexcept>
 
 namespace cirrovane::testing {
@@ -49,9 +49,10 @@ void write_hostile_pictures(const std::string& folder) {
         {"ship6.bmp", blank_png(4000, 8000)},
     };
     for (const auto& p : pictures) {
-        QFile file(QString::fromStdString(folder + "/" + p.name));
-        if (!file.open(QIODevice::WriteOnly) || file.write(p.bytes) != p.bytes.size())
-            throw std::runtime_error("cannot write " + folder + "/" + p.name);
+        const std::string path = folder + "/" + p.name;
+        std::ofstream file(path, std::ios::binary);
+        file.write(p.bytes.constData(), p.bytes.size());
+        if (!file.flush()) throw std::runtime_error("cannot write " + path);
     }
 }
 
