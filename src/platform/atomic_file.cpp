@@ -32,7 +32,6 @@ class Fd {
         if (fd_ >= 0) ::close(fd_);
     }
     int get() const { return fd_; }
-    int release() { return std::exchange(fd_, -1); }
 
   private:
     int fd_;
@@ -116,7 +115,6 @@ class Temporary {
         if (!renamed_) ::unlinkat(folder_, name_.c_str(), 0);
     }
     int fd() const { return fd_; }
-    const std::string& name() const { return name_; }
     // Closes the file, reporting what close reports: some file systems only
     // tell of a failed write there.
     bool close() { return ::close(std::exchange(fd_, -1)) == 0; }
