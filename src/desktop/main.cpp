@@ -5,6 +5,7 @@
 #include "platform/command_line.h"
 #include "platform/first_paint.h"
 #include "platform/form_view.h"
+#include "platform/program_folder.h"
 #include "platform/qt_services.h"
 #include "platform/quit_signals.h"
 #include "window/main_window.h"
@@ -27,6 +28,7 @@ int main(int argc, char** argv) {
     cirrovane::platform::quit_on_termination_signals(&app);
 
     cirrovane::platform::QtServices services;
+    services.pictures().set_data_folder(cirrovane::platform::installed_data_folder(argv[0]));
     cirrovane::Form1 form(services);
     cirrovane::build_form(form);
     cirrovane::platform::FormView view(form, services);

@@ -1,12 +1,12 @@
 #include "platform/picture_cache.h"
 
-#include <QCoreApplication>
-#include <QDir>
 #include <QFileInfo>
 #include <QImage>
 #include <QPainter>
 #include <cstdio>
 
+#include "platform/picture_file.h"
+#include "platform/program_folder.h"
 #include "runtime/controls.h"
 #include "runtime/services.h"
 
@@ -56,38 +56,35 @@ QImage stand_in(const BuiltIn& b) {
 
 }  // namespace
 
-bool PictureCache::load_into(const QString& path, const std::string& key) {
-    QImage image;
-    // Only a plain file is read: a folder or a pipe of that name is no picture.
-    if (QFileInfo(path).isFile()) image.load(path);
-    if (image.isNull()) return false;
-    store(key, opaque(image));
-    return true;
+std::string PictureCache::load_into(const std::string& path, const std::string& key) {
+    const PictureFile picture = read_picture_file(path);
+    if (picture.image.isNull()) return picture.problem;
+    store(key, opaque(picture.image));
+    return {};
 }
 
-QString PictureCache::data_folder() {
-    if (!data_folder_) {
-        data_folder_ = QCoreApplication::instance() == nullptr
-                           ? QString()
-                           : QDir::cleanPath(QCoreApplication::applicationDirPath() + "/" +
-                                             CIRROVANE_DATA_FROM_BIN);
-    }
+const std::string& PictureCache::data_folder() {
+    if (!data_folder_) data_folder_ = installed_data_folder();
     return *data_folder_;
 }
 
 std::string PictureCache::load_file(std::string_view file) {
     const std::string name(file);
-    const QString qname = QString::fromStdString(name);
-    if (load_into(qname, "file:" + name)) return "file:" + name;
-    const QString installed = data_folder();
-    if (!installed.isEmpty() && load_into(installed + "/" + qname, "data:" + name))
-        return "data:" + name;
+    std::string why = load_into(name, "file:" + name);
+    if (why.empty()) return "file:" + name;
+    why = "current folder: " + why;
+    const std::string& installed = data_folder();
+    if (!installed.empty()) {
+        const std::string problem = load_into(installed + "/" + name, "data:" + name);
+        if (problem.empty()) return "data:" + name;
+        why += "; " + installed + ": " + problem;
+    }
 
+    // The folder's bytes are printed as they are, so that a terminal in the
+    // same encoding shows them right.
     if (warned_.insert(name).second) {
-        std::fprintf(stderr,
-                     "cirrovane: no usable %s in the current folder or in %s; "
-                     "using the game's own copy\n",
-                     name.c_str(), qPrintable(installed.isEmpty() ? "the data folder" : installed));
+        std::fprintf(stderr, "cirrovane: no usable %s (%s); using the game's own copy\n",
+                     name.c_str(), why.c_str());
     }
     const std::string resource = kResourceFolder + name;
     if (QFileInfo::exists(QString::fromStdString(resource)) && !pixmap(resource).isNull())

@@ -1,14 +1,13 @@
 #include "platform/qt_services.h"
 
 #include <QEventLoop>
-#include <QFile>
-#include <QFileInfo>
 #include <QMessageBox>
-#include <QSaveFile>
 #include <QTimer>
 #include <chrono>
 #include <utility>
 
+#include "platform/atomic_file.h"
+#include "platform/bounded_read.h"
 #include "platform/form_view.h"
 
 namespace cirrovane::platform {
@@ -110,43 +109,14 @@ MsgResult QtServices::message_box(std::string_view text, std::string_view title,
 
 std::string QtServices::load_picture(std::string_view file) { return pictures_.load_file(file); }
 
+// The names reach the system as the bytes the rules gave, never through a
+// decoded QString: a folder whose name is not UTF-8 must work as well as any.
 ReadResult QtServices::read_text_file(std::string_view name, std::size_t max_bytes) {
-    const QString path = from_utf8(name);
-    const QFileInfo info(path);
-    if (!info.exists()) return {FileError::NotFound, {}};
-    // A folder or a pipe of that name is no save file, and reading a pipe could
-    // block the window.
-    if (!info.isFile()) return {FileError::NotAFile, {}};
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return {FileError::Unreadable, {}};
-
-    // Read at most one byte past the limit: enough to tell that the file is too
-    // large without reading all of a huge one.
-    std::string text;
-    const std::size_t limit = max_bytes + 1;
-    char buffer[4096];
-    while (text.size() < limit) {
-        const auto want = static_cast<qint64>(std::min(sizeof buffer, limit - text.size()));
-        const qint64 got = file.read(buffer, want);
-        if (got < 0) return {FileError::Unreadable, {}};
-        if (got == 0) break;
-        text.append(buffer, static_cast<std::size_t>(got));
-    }
-    if (text.size() > max_bytes) return {FileError::TooLarge, {}};
-    return {FileError::None, std::move(text)};
+    return read_file(std::string(name), max_bytes);
 }
 
 FileError QtServices::write_text_file(std::string_view name, std::string_view text) {
-    // The new text goes to a file beside the old one, which it replaces in one
-    // step on commit; on any failure the old file is left as it was.
-    QSaveFile file(from_utf8(name));
-    if (!file.open(QIODevice::WriteOnly)) return FileError::WriteFailed;
-    const auto size = static_cast<qint64>(text.size());
-    if (file.write(text.data(), size) != size) {
-        file.cancelWriting();
-        return FileError::WriteFailed;
-    }
-    return file.commit() ? FileError::None : FileError::WriteFailed;
+    return replace_file(std::string(name), text);
 }
 
 void QtServices::close_window() {

@@ -11,8 +11,10 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <algorithm>
 #include <string>
 
+#include "hostile_pictures.h"
 #include "platform/pause_schedule.h"
 #include "platform/qt_services.h"
 
@@ -196,12 +198,52 @@ TEST_F(Pictures, AnInstalledGameFindsItsPicturesInItsDataFolder) {
     ASSERT_TRUE(installed.save("data/ship4.bmp"));
     ASSERT_TRUE(checker(Qt::red, Qt::yellow).save("ship5.bmp"));
     ASSERT_TRUE(checker(Qt::red, Qt::yellow).save("data/ship5.bmp"));
-    services.pictures().set_data_folder(QDir::current().filePath("data"));
+    services.pictures().set_data_folder(
+        QFile::encodeName(QDir::current().filePath("data")).toStdString());
 
     EXPECT_EQ(services.load_picture("ship4.bmp"), "data:ship4.bmp");
     EXPECT_EQ(services.pictures().pixmap("data:ship4.bmp").toImage(), installed);
     EXPECT_EQ(services.load_picture("ship5.bmp"), "file:ship5.bmp") << "the current folder wins";
     EXPECT_EQ(services.load_picture("ship6.bmp"), ":/pictures/ship6.bmp");
+}
+
+// The size a picture's header claims is checked before it is decoded: a
+// picture larger than the battle area could never be shown, and a few bytes
+// can claim hundreds of megabytes of pixels.
+TEST_F(Pictures, APictureLargerThanTheBattleAreaIsRefusedFromItsHeader) {
+    ASSERT_TRUE(QImage(400, 200, QImage::Format_RGB32).save("ship2.bmp"));
+    ASSERT_TRUE(QImage(401, 200, QImage::Format_RGB32).save("ship3.bmp"));
+    ASSERT_TRUE(QImage(400, 201, QImage::Format_RGB32).save("ship4.bmp"));
+    write("ship5.bmp", testing::claiming_bitmap(5792, 5792));
+    write("ship6.bmp", testing::blank_png(5792, 5792));  // a PNG by another name
+
+    struct Case {
+        const char* file;
+        std::string key;
+        const char* claimed;  // in the line on stderr, if refused
+    } const cases[] = {
+        {"ship2.bmp", "file:ship2.bmp", nullptr},
+        {"ship3.bmp", ":/pictures/ship3.bmp", "401 x 200 pixels"},
+        {"ship4.bmp", ":/pictures/ship4.bmp", "400 x 201 pixels"},
+        {"ship5.bmp", ":/pictures/ship5.bmp", "5792 x 5792 pixels"},
+        {"ship6.bmp", ":/pictures/ship6.bmp", "5792 x 5792 pixels"},
+    };
+    for (const Case& c : cases) {
+        ::testing::internal::CaptureStderr();
+        const std::string key = services.load_picture(c.file);
+        services.load_picture(c.file);
+        const std::string said = ::testing::internal::GetCapturedStderr();
+        EXPECT_EQ(key, c.key) << c.file;
+        if (c.claimed == nullptr) {
+            EXPECT_EQ(said, "") << c.file;
+            continue;
+        }
+        EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+        EXPECT_NE(said.find(std::string("no usable ") + c.file + " (current folder: " + c.claimed +
+                            ", larger than the 400 x 200 battle area"),
+                  std::string::npos)
+            << said;
+    }
 }
 
 TEST_F(Pictures, AReplacedFileIsShownAfresh) {

@@ -1,0 +1,56 @@
+#include "platform/bounded_read.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+
+#include "platform/own_links.h"
+
+namespace cirrovane::platform {
+
+ReadResult read_file(const std::string& path, std::size_t max_bytes) {
+    using Outcome = OwnPath::Outcome;
+    const OwnPath target = follow_own_links(path);
+    switch (target.outcome) {
+        case Outcome::Missing:
+            return {FileError::NotFound, {}};
+        case Outcome::Foreign:
+            return {FileError::ForeignLink, {}};
+        case Outcome::Failed:
+            return {FileError::Unreadable, {}};
+        case Outcome::Found:
+            break;
+    }
+    if (!S_ISREG(target.stat.st_mode)) return {FileError::NotAFile, {}};
+
+    // The file was looked at by name; what is opened is checked again, and a
+    // link put in its place meanwhile is not followed.
+    const int fd =
+        ::open(target.path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) return {errno == ENOENT ? FileError::NotFound : FileError::Unreadable, {}};
+    struct Closer {
+        int fd;
+        ~Closer() { ::close(fd); }
+    } closer{fd};
+    struct stat opened {};
+    if (::fstat(fd, &opened) != 0) return {FileError::Unreadable, {}};
+    if (!S_ISREG(opened.st_mode)) return {FileError::NotAFile, {}};
+
+    std::string text;
+    const std::size_t limit = max_bytes + 1;
+    char buffer[4096];
+    while (text.size() < limit) {
+        const ssize_t got = ::read(fd, buffer, std::min(sizeof buffer, limit - text.size()));
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) return {FileError::Unreadable, {}};
+        if (got == 0) break;
+        text.append(buffer, static_cast<std::size_t>(got));
+    }
+    if (text.size() > max_bytes) return {FileError::TooLarge, {}};
+    return {FileError::None, std::move(text)};
+}
+
+}  // namespace cirrovane::platform
