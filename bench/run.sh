@@ -2,9 +2,10 @@
 # Builds the benchmarks (Release, build/bench) and prints one table of the
 # game's performance figures, each beside its reference measured in the same
 # run: the headless turn, the cost of a frame, the start and the peak memory
-# against a bare Qt window with the same widgets, the CPU used while waiting
-# for a click, and how closely real turns keep to their nominal time. A
-# benchmark that does not build is left out of the table, and said so.
+# against a bare Qt window with the same widgets, the peak memory with ship
+# pictures that claim huge sizes against the game's own, the CPU used while
+# waiting for a click, and how closely real turns keep to their nominal time.
+# A benchmark that does not build is left out of the table, and said so.
 #
 #   bench/run.sh            install what is missing, build, measure
 #   RUNS=5 TURNS=3 bench/run.sh
@@ -21,7 +22,7 @@ if [ "${1:-}" != "--measure" ]; then
   # the table alone.
   cmake --preset bench >&2
   cmake --build --preset bench --target cirrovane frame_bench timing_bench bare_window \
-    launch_timer >&2
+    launch_timer fleet_probe >&2
   cmake --build --preset bench --target turn_bench >&2 ||
     echo "turn_bench does not build: the headless turn is left out" >&2
   # Everything that shows a window runs on one virtual screen of 24 bits.
@@ -123,6 +124,29 @@ start_bare=$(median <"$tmp/start_bare")
 mem_game=$(median <"$tmp/mem_game")
 mem_bare=$(median <"$tmp/mem_bare")
 
+# --- Pictures that claim huge sizes ---------------------------------------
+# The window loads a stage-30 save eight times, so that every kind of enemy
+# and its picture comes up, once with the game's own pictures and once with
+# five that claim thousands of pixels a side; fleet_probe reports its peak.
+say "peak memory with hostile pictures, $runs runs of each, alternating"
+mkdir "$tmp/own_pictures" "$tmp/hostile_pictures"
+cp ship[2-6].bmp "$tmp/own_pictures"/
+"$build/bench/fleet_probe" --hostile "$tmp/hostile_pictures"
+for folder in own_pictures hostile_pictures; do
+  printf '%s\r\n' 30 400 60 60 300 3 100 5 5 5 5 5000 4 4 4 4 2 >"$tmp/$folder/spdata.txt"
+done
+fleet_peak_kb() { # folder
+  (cd "$tmp/$1" && "$build/bench/fleet_probe" 8 2>/dev/null) | awk '/^peak_kb/ { print $2 }'
+}
+: >"$tmp/mem_own_pictures"
+: >"$tmp/mem_hostile_pictures"
+for i in $(seq "$runs"); do
+  fleet_peak_kb own_pictures >>"$tmp/mem_own_pictures"
+  fleet_peak_kb hostile_pictures >>"$tmp/mem_hostile_pictures"
+done
+mem_own=$(median <"$tmp/mem_own_pictures")
+mem_hostile=$(median <"$tmp/mem_hostile_pictures")
+
 # --- Idle ------------------------------------------------------------------
 # utime + stime in clock ticks, from /proc/<pid>/stat.
 cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
@@ -184,6 +208,8 @@ row "Start: launch to first drawn window (median)" "$(printf '%.1f ms' "$start_g
   "$(printf '%.1f ms' "$start_bare")" "$(ratio "$start_game" "$start_bare")" "<= 1.20 x bare"
 row "Peak memory, max RSS (median)" "$(awk -v k="$mem_game" 'BEGIN { printf "%.1f MB", k / 1024 }')" \
   "$(awk -v k="$mem_bare" 'BEGIN { printf "%.1f MB", k / 1024 }')" "$(ratio "$mem_game" "$mem_bare")" "<= 1.15 x bare"
+row "Peak memory, 5 hostile pictures, stage 30" "$(awk -v k="$mem_hostile" 'BEGIN { printf "%.1f MB", k / 1024 }')" \
+  "$(awk -v k="$mem_own" 'BEGIN { printf "%.1f MB", k / 1024 }')" "$(ratio "$mem_hostile" "$mem_own")" "<= 1.15 x own"
 row "Idle: CPU over 10 s waiting for a click" "$idle_game s" "$idle_bare s" "-" "< 0.01 s"
 read -r nominal wall cpu < <(timing reference)
 row "50 frames of 20 ms, QTimer from \"now\"" "$(printf '%.1f ms' "$wall")" "$nominal ms" \

@@ -6,10 +6,13 @@
 #include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <string>
 
+#include "files/atomic_file.h"
+#include "files/bounded_read.h"
 #include "files/picture_store.h"
-#include "files/save_file_io.h"
+#include "hostile_pictures.h"
 
 namespace cirrovane::desktop {
 namespace {
@@ -40,9 +43,10 @@ class InFolder : public ::testing::Test {
     QString previous_;
 };
 
-using SaveFileOnDisk = InFolder;
+// Reading and replacing the save, with the cases the game tells apart.
+using SaveFile = InFolder;
 
-TEST_F(SaveFileOnDisk, ReadsWithinTheLimitAndTellsWhatWentWrong) {
+TEST_F(SaveFile, ReadsWithinTheLimitAndTellsWhatWentWrong) {
     write("ten.txt", "1\r\n22\r\n33\r");
     write("empty.txt", "");
     QDir().mkdir("folder.txt");
@@ -64,40 +68,40 @@ TEST_F(SaveFileOnDisk, ReadsWithinTheLimitAndTellsWhatWentWrong) {
         {"pipe.txt", 100, FileProblem::NotAFile, ""},
     };
     for (const Case& c : cases) {
-        const SaveFileText file = read_save_file(c.name, c.most);
+        const SaveFileText file = read_file(c.name, c.most);
         EXPECT_EQ(file.problem, c.problem) << c.name << " limit " << c.most;
         EXPECT_EQ(file.bytes, c.bytes) << c.name << " limit " << c.most;
     }
 }
 
-TEST_F(SaveFileOnDisk, AFileThatCannotBeOpenedIsUnreadable) {
+TEST_F(SaveFile, AFileThatCannotBeOpenedIsUnreadable) {
     if (geteuid() == 0) GTEST_SKIP() << "root reads files whatever their mode";
     write("locked.txt", "1\r\n");
     ASSERT_EQ(chmod("locked.txt", 0), 0);
-    EXPECT_EQ(read_save_file("locked.txt", 100).problem, FileProblem::Unreadable);
+    EXPECT_EQ(read_file("locked.txt", 100).problem, FileProblem::Unreadable);
 }
 
-TEST_F(SaveFileOnDisk, WritingReplacesTheWholeFileOrNothing) {
-    EXPECT_EQ(write_save_file("save.txt", "1\r\n2\r\n"), FileProblem::None);
+TEST_F(SaveFile, WritingReplacesTheWholeFileOrNothing) {
+    EXPECT_EQ(replace_file("save.txt", "1\r\n2\r\n"), FileProblem::None);
     EXPECT_EQ(read("save.txt"), "1\r\n2\r\n");
-    EXPECT_EQ(write_save_file("save.txt", "3\r\n"), FileProblem::None);
+    EXPECT_EQ(replace_file("save.txt", "3\r\n"), FileProblem::None);
     EXPECT_EQ(read("save.txt"), "3\r\n") << "the old, longer file leaves nothing behind";
 
     QDir().mkdir("folder.txt");
-    EXPECT_EQ(write_save_file("folder.txt", "1\r\n"), FileProblem::WriteFailed);
+    EXPECT_EQ(replace_file("folder.txt", "1\r\n"), FileProblem::WriteFailed);
     EXPECT_TRUE(QFileInfo("folder.txt").isDir());
-    EXPECT_EQ(write_save_file("no/such/folder.txt", "1\r\n"), FileProblem::WriteFailed);
+    EXPECT_EQ(replace_file("no/such/folder.txt", "1\r\n"), FileProblem::WriteFailed);
     EXPECT_EQ(QDir().entryList(QDir::Files), QStringList{"save.txt"})
         << "failed writes leave no temporary files";
 }
 
 // Run by CTest as an unprivileged user (root writes anywhere): a save into a
 // folder the player may not write fails, and the last save is left whole.
-TEST_F(SaveFileOnDisk, AReadOnlyFolderFailsTheSaveAndKeepsTheOldFile) {
+TEST_F(SaveFile, AReadOnlyFolderFailsTheSaveAndKeepsTheOldFile) {
     if (geteuid() == 0) GTEST_SKIP() << "root writes whatever the folder's mode";
     write("spdata.txt", "1\r\n");
     ASSERT_EQ(chmod(".", 0555), 0);
-    const FileProblem problem = write_save_file("spdata.txt", "2\r\n");
+    const FileProblem problem = replace_file("spdata.txt", "2\r\n");
     ASSERT_EQ(chmod(".", 0755), 0);
     EXPECT_EQ(problem, FileProblem::WriteFailed);
     EXPECT_EQ(read("spdata.txt"), "1\r\n");
@@ -133,7 +137,7 @@ TEST_F(Pictures, AFileInTheFolderWinsAndTheGameFallsBackToItsOwnCopies) {
     QDir().mkdir("ship6.bmp");
 
     PictureStore store;
-    store.set_data_folder(QString());
+    store.set_data_folder({});
     using Source = PictureStore::Source;
     struct Case {
         Picture picture;
@@ -160,13 +164,56 @@ TEST_F(Pictures, AnInstalledGameFindsItsPicturesInItsDataFolder) {
     ASSERT_TRUE(checker(Qt::red, Qt::yellow).save("ship5.bmp"));
     ASSERT_TRUE(checker(Qt::blue, Qt::yellow).save("data/ship5.bmp"));
     PictureStore store;
-    store.set_data_folder(QDir::current().filePath("data"));
+    store.set_data_folder(QFile::encodeName(QDir::current().filePath("data")).toStdString());
 
     using Source = PictureStore::Source;
     EXPECT_EQ(store.reload(Picture::Frigate), Source::DataFolder);
     EXPECT_EQ(image_of(store, Picture::Frigate), installed);
     EXPECT_EQ(store.reload(Picture::Cruiser), Source::CurrentFolder) << "the current folder wins";
     EXPECT_EQ(store.reload(Picture::Dreadnought), Source::BuiltIn);
+}
+
+// The size a picture's header claims is checked before it is decoded: a
+// picture larger than the battle area could never be shown, and a few bytes
+// can claim hundreds of megabytes of pixels.
+TEST_F(Pictures, APictureLargerThanTheBattleAreaIsRefusedFromItsHeader) {
+    ASSERT_TRUE(QImage(400, 200, QImage::Format_RGB32).save("ship2.bmp"));
+    ASSERT_TRUE(QImage(401, 200, QImage::Format_RGB32).save("ship3.bmp"));
+    ASSERT_TRUE(QImage(400, 201, QImage::Format_RGB32).save("ship4.bmp"));
+    write("ship5.bmp", testing::claiming_bitmap(5792, 5792));
+    write("ship6.bmp", testing::blank_png(5792, 5792));  // a PNG by another name
+
+    PictureStore store;
+    store.set_data_folder({});
+    using Source = PictureStore::Source;
+    struct Case {
+        Picture picture;
+        Source source;
+        const char* claimed;  // in the line on stderr, if refused
+    } const cases[] = {
+        {Picture::Cutter, Source::CurrentFolder, nullptr},
+        {Picture::Skiff, Source::BuiltIn, "401 x 200 pixels"},
+        {Picture::Frigate, Source::BuiltIn, "400 x 201 pixels"},
+        {Picture::Cruiser, Source::BuiltIn, "5792 x 5792 pixels"},
+        {Picture::Dreadnought, Source::BuiltIn, "5792 x 5792 pixels"},
+    };
+    for (const Case& c : cases) {
+        const std::string file = picture_file(c.picture);
+        ::testing::internal::CaptureStderr();
+        const Source source = store.reload(c.picture);
+        store.reload(c.picture);
+        const std::string said = ::testing::internal::GetCapturedStderr();
+        EXPECT_EQ(source, c.source) << file;
+        if (c.claimed == nullptr) {
+            EXPECT_EQ(said, "") << file;
+            continue;
+        }
+        EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+        EXPECT_NE(said.find("no usable " + file + " (current folder: " + c.claimed +
+                            ", larger than the 400 x 200 battle area"),
+                  std::string::npos)
+            << said;
+    }
 }
 
 TEST_F(Pictures, AReplacedFileIsShownAfresh) {

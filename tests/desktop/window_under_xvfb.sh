@@ -31,7 +31,9 @@ cp "$assets"/ship[2-6].bmp "$work"/
 cd "$work"
 
 start_game() {
-  "$game" &
+  # A script's background job starts with SIGINT ignored, and the game keeps
+  # a signal ignored that it was started with; from a terminal it is not.
+  env --default-signal=INT "$game" &
   pid=$!
   wid=
   for _ in $(seq 100); do

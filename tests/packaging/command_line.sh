@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# --help and --version print and exit 0 without a display; anything else is
-# refused with one line on stderr and status 2.
+# --help and --version print and exit 0 without a display, and exit 1 with one
+# line on stderr when their output cannot be written; anything else is refused
+# with one line on stderr and status 2.
 set -uo pipefail
 game=$1
 version=$2
@@ -19,6 +20,12 @@ for opt in --version -v; do
   out=$("$game" "$opt" 2>/dev/null); status=$?
   [ "$status" -eq 0 ] || fail "$opt: status $status"
   [ "$out" = "cirrovane $version" ] || fail "$opt printed '$out'"
+done
+for opt in --help --version; do
+  err=$("$game" "$opt" 2>&1 >/dev/full); status=$?
+  [ "$status" -eq 1 ] || fail "$opt >/dev/full: status $status"
+  [ "$(wc -l <<<"$err")" -eq 1 ] && grep -q 'write error' <<<"$err" ||
+    fail "$opt >/dev/full: stderr is not one line about the write: $err"
 done
 for args in "--fullscreen" "-platform offscreen" "save.txt" "--help extra"; do
   # shellcheck disable=SC2086

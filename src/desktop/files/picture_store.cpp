@@ -1,11 +1,11 @@
 #include "files/picture_store.h"
 
-#include <QCoreApplication>
-#include <QDir>
-#include <QFileInfo>
 #include <QImage>
 #include <QPainter>
 #include <cstdio>
+
+#include "files/picture_file.h"
+#include "files/program_folder.h"
 
 namespace cirrovane::desktop {
 
@@ -59,15 +59,6 @@ QImage load_built_in(Picture picture) {
     return image.isNull() ? stand_in(b) : opaque(image);
 }
 
-// A picture file, if it is a plain file that holds a picture. A folder or a
-// pipe of that name is no picture.
-std::optional<QImage> read_picture(const QString& path) {
-    QImage image;
-    if (QFileInfo(path).isFile()) image.load(path);
-    if (image.isNull()) return std::nullopt;
-    return opaque(image);
-}
-
 }  // namespace
 
 const QPixmap& PictureStore::pixmap(Picture picture) {
@@ -81,34 +72,39 @@ const QPixmap& PictureStore::pixmap(Picture picture) {
     return *slot;
 }
 
+std::string PictureStore::load(Picture picture, const std::string& path) {
+    const PictureFile file = read_picture_file(path);
+    if (file.image.isNull()) return file.problem;
+    store(picture, opaque(file.image));
+    return {};
+}
+
 PictureStore::Source PictureStore::reload(Picture picture) {
     const char* file = picture_file(picture);
     if (file == nullptr) {
         pixmap(picture);
         return Source::BuiltIn;
     }
-    const QString name = QString::fromLatin1(file);
-    if (const auto image = read_picture(name)) {
-        store(picture, *image);
-        return Source::CurrentFolder;
+    std::string why = load(picture, file);
+    if (why.empty()) return Source::CurrentFolder;
+    why = "current folder: " + why;
+    const std::string& installed = data_folder();
+    if (!installed.empty()) {
+        const std::string problem = load(picture, installed + "/" + file);
+        if (problem.empty()) return Source::DataFolder;
+        why += "; " + installed + ": " + problem;
     }
-    const QString installed = data_folder();
-    if (!installed.isEmpty()) {
-        if (const auto image = read_picture(installed + "/" + name)) {
-            store(picture, *image);
-            return Source::DataFolder;
-        }
-    }
+
+    // The folder's bytes are printed as they are, so that a terminal in the
+    // same encoding shows them right.
     bool& warned = warned_[index_of(picture)];
     if (!warned) {
-        std::fprintf(stderr,
-                     "cirrovane: no usable %s in the current folder or in %s; "
-                     "using the game's own copy\n",
-                     file, qPrintable(installed.isEmpty() ? "the data folder" : installed));
+        std::fprintf(stderr, "cirrovane: no usable %s (%s); using the game's own copy\n", file,
+                     why.c_str());
         warned = true;
     }
-    const std::optional<QImage> own = read_picture(kResourceFolder + name);
-    store(picture, own ? *own : load_built_in(Picture::Enemy));
+    const QImage own(QString(kResourceFolder) + file);
+    store(picture, own.isNull() ? load_built_in(Picture::Enemy) : opaque(own));
     return Source::BuiltIn;
 }
 
@@ -125,13 +121,8 @@ void PictureStore::store(Picture picture, const QImage& image) {
     }
 }
 
-QString PictureStore::data_folder() {
-    if (!data_folder_) {
-        data_folder_ = QCoreApplication::instance() == nullptr
-                           ? QString()
-                           : QDir::cleanPath(QCoreApplication::applicationDirPath() + "/" +
-                                             CIRROVANE_DATA_FROM_BIN);
-    }
+const std::string& PictureStore::data_folder() {
+    if (!data_folder_) data_folder_ = installed_data_folder();
     return *data_folder_;
 }
 

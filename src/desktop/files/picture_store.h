@@ -1,9 +1,10 @@
 #pragma once
 
 #include <QPixmap>
-#include <QString>
 #include <array>
 #include <optional>
+#include <string>
+#include <utility>
 
 #include "screen/screen_model.h"
 
@@ -12,7 +13,9 @@ namespace cirrovane::desktop {
 // The pictures of the battle area. The game's own come from its built-in
 // resources. The enemy types' are read from files a player may replace: from
 // the current folder, else the installed data folder, else the game's own
-// copy of the same name, which is said once on stderr.
+// copy of the same name, which is said once on stderr with the reasons. A
+// file that is missing, unreadable, broken or larger than the battle area is
+// passed over.
 class PictureStore {
   public:
     enum class Source { CurrentFolder, DataFolder, BuiltIn };
@@ -28,19 +31,21 @@ class PictureStore {
     // so that the battle area knows to repaint.
     unsigned generation() const { return generation_; }
 
-    // Where an installed game keeps its pictures; by default the data folder
-    // beside the program's own bin folder.
-    void set_data_folder(const QString& folder) { data_folder_ = folder; }
+    // Where an installed game keeps its pictures, as a byte path; by default
+    // the data folder beside the program's own bin folder.
+    void set_data_folder(std::string folder) { data_folder_ = std::move(folder); }
 
   private:
     static constexpr std::size_t kPictures = index_of(Picture::Dreadnought) + 1;
 
     void store(Picture picture, const QImage& image);
-    QString data_folder();
+    // Empty when the picture was stored, else why it was not.
+    std::string load(Picture picture, const std::string& path);
+    const std::string& data_folder();
 
     std::array<std::optional<QPixmap>, kPictures> pixmaps_;
     std::array<bool, kPictures> warned_{};
-    std::optional<QString> data_folder_;
+    std::optional<std::string> data_folder_;
     unsigned generation_ = 0;
 };
 

@@ -7,13 +7,10 @@
 
 namespace cirrovane::desktop {
 
-// The save file on disk, by a name relative to the current folder.
-
-// Reads at most `most` bytes; a longer file is TooLarge, and a folder or a
-// pipe of that name is NotAFile.
-SaveFileText read_save_file(std::string_view name, std::size_t most);
-
-// Replaces the file whole in one step, or leaves the old one as it was.
-FileProblem write_save_file(std::string_view name, std::string_view bytes);
+// The game's save file, in the current folder, on the disk: read whole up to
+// `most` bytes, or replaced whole in one step. Both go through the byte-path
+// file code, which never follows another user's link.
+SaveFileText read_save_file(std::size_t most);
+FileProblem write_save_file(std::string_view bytes);
 
 }  // namespace cirrovane::desktop

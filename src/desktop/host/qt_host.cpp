@@ -6,7 +6,6 @@
 
 #include "files/save_file_io.h"
 #include "look/app_setup.h"
-#include "savefile/save_file.h"
 
 namespace cirrovane::desktop {
 
@@ -43,11 +42,9 @@ void QtHost::tell(const Message& message) {
     box.exec();
 }
 
-SaveFileText QtHost::read_save(std::size_t most) { return read_save_file(kSaveFileName, most); }
+SaveFileText QtHost::read_save(std::size_t most) { return read_save_file(most); }
 
-FileProblem QtHost::write_save(std::string_view bytes) {
-    return write_save_file(kSaveFileName, bytes);
-}
+FileProblem QtHost::write_save(std::string_view bytes) { return write_save_file(bytes); }
 
 void QtHost::quit() {
     if (window_ != nullptr)

@@ -3,9 +3,24 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QStringList>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 namespace cirrovane::desktop {
+
+namespace {
+
+// Output that could not be written is an error, as for any command-line tool:
+// "--version > /dev/full" must not report success.
+int flushed(int status) {
+    if (std::fflush(stdout) == 0 && !std::ferror(stdout)) return status;
+    std::fprintf(stderr, "%s: write error: %s\n", qPrintable(QCoreApplication::applicationName()),
+                 std::strerror(errno));
+    return 1;
+}
+
+}  // namespace
 
 int handle_command_line(const QStringList& arguments) {
     QCommandLineParser parser;
@@ -35,12 +50,12 @@ int handle_command_line(const QStringList& arguments) {
         QString text = parser.helpText();
         text.replace("<executable_name>", QCoreApplication::applicationName());
         std::fputs(qPrintable(text), stdout);
-        return 0;
+        return flushed(0);
     }
     if (parser.isSet(version)) {
         std::printf("%s %s\n", qPrintable(QCoreApplication::applicationName()),
                     qPrintable(QCoreApplication::applicationVersion()));
-        return 0;
+        return flushed(0);
     }
     return -1;
 }

@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QStringList>
 
+#include "files/program_folder.h"
 #include "game/desktop_game.h"
 #include "look/app_setup.h"
 #include "program/command_line.h"
@@ -27,6 +28,7 @@ int main(int argc, char** argv) {
 
     cirrovane::SeededRandom random(cirrovane::SeededRandom::clock_seed());
     DesktopGame game(random);
+    game.pictures().set_data_folder(installed_data_folder(argv[0]));
     game.start();
     report_first_paint_if_asked(game.window());
     game.window().show();

@@ -33,8 +33,13 @@ void quit_on_termination_signals(QObject* parent) {
     action.sa_handler = on_signal;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;
-    for (int sig : {SIGTERM, SIGINT, SIGHUP})
+    for (int sig : {SIGTERM, SIGINT, SIGHUP}) {
+        // A signal ignored when the program started stays ignored: that is how
+        // nohup asks a program to outlive its terminal.
+        struct sigaction inherited {};
+        if (::sigaction(sig, nullptr, &inherited) == 0 && inherited.sa_handler == SIG_IGN) continue;
         ::sigaction(sig, &action, nullptr);
+    }
 }
 
 }  // namespace cirrovane::desktop

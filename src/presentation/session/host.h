@@ -21,6 +21,7 @@ enum class FileProblem {
     TooLarge,
     WriteFailed,  // the old file, if any, is left as it was
     ForeignLink,  // a link owned by someone else, never followed
+    Unconfirmed,  // saved, but the disk did not confirm the folder's change
 };
 
 struct SaveFileText {

@@ -18,27 +18,35 @@ constexpr const char* kLoadTitle = "データ読込";
 // one, and is refused before it is read into memory.
 constexpr std::size_t kMostSaveBytes = 4096;
 
-std::string save_file_words() { return std::string("セーブデータ ") + kSaveFileName; }
-
-std::string read_problem(FileProblem problem) {
+// Every message about the save file, for saving and loading alike.
+std::string file_problem(FileProblem problem) {
+    const std::string file = std::string("セーブデータ ") + kSaveFileName;
     switch (problem) {
         case FileProblem::NotFound:
-            return save_file_words() + " が見つかりません";
+            return file + " が見つかりません";
         case FileProblem::NotAFile:
-            return save_file_words() + " はファイルではないため読込めません";
+            return file + " はファイルではないため読込めません";
         case FileProblem::TooLarge:
-            return save_file_words() + " は大きすぎるため読込めません";
+            return file + " は大きすぎるため読込めません";
         case FileProblem::ForeignLink:
-            return save_file_words() + " は他のユーザーのリンクのため使えません";
-        default:
-            return save_file_words() + " を読込めませんでした";
+            return file + " は他のユーザーのリンクのため使えません";
+        case FileProblem::WriteFailed:
+            return file + " に保存できませんでした（前のセーブデータはそのままです）";
+        case FileProblem::Unconfirmed:
+            return file + " に保存しましたが、ディスクへの書込みを確認できませんでした";
+        case FileProblem::None:
+        case FileProblem::Unreadable:
+            break;
     }
+    return file + " を読込めませんでした";
 }
 
-std::string write_problem(FileProblem problem) {
-    if (problem == FileProblem::ForeignLink)
-        return save_file_words() + " は他のユーザーのリンクのため使えません";
-    return save_file_words() + " に保存できませんでした（前のセーブデータはそのままです）";
+// A missing file and a save that may not have reached the disk are warnings;
+// the game goes on as before either way.
+MessageIcon problem_icon(FileProblem problem) {
+    return problem == FileProblem::NotFound || problem == FileProblem::Unconfirmed
+               ? MessageIcon::Warning
+               : MessageIcon::Error;
 }
 
 }  // namespace
@@ -51,7 +59,7 @@ void GameSession::save_game() {
     if (!host_.ask({"保存しますか?", kSaveTitle, MessageIcon::Question})) return;
     const FileProblem problem = host_.write_save(format_save(record_of(state_)));
     if (problem != FileProblem::None)
-        host_.tell({write_problem(problem), kSaveTitle, MessageIcon::Error});
+        host_.tell({file_problem(problem), kSaveTitle, problem_icon(problem)});
 }
 
 void GameSession::load_game_now() {
@@ -60,9 +68,7 @@ void GameSession::load_game_now() {
     // file leaves the game exactly as it was.
     const SaveFileText file = host_.read_save(kMostSaveBytes);
     if (file.problem != FileProblem::None) {
-        const MessageIcon icon =
-            file.problem == FileProblem::NotFound ? MessageIcon::Warning : MessageIcon::Error;
-        host_.tell({read_problem(file.problem), kLoadTitle, icon});
+        host_.tell({file_problem(file.problem), kLoadTitle, problem_icon(file.problem)});
         return;
     }
     const std::variant<SaveRecord, SaveError> parsed = parse_save(file.bytes);

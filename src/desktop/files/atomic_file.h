@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "session/host.h"
+
+namespace cirrovane::desktop {
+
+// Replaces the file at a byte path with new contents, so that whatever fails
+// and wherever the program dies, the file holds either its old bytes or the
+// new ones, and a failure is never taken for success.
+//
+// The new bytes go to a temporary file beside the target, are synced to the
+// disk, and then renamed over the target; the folder is synced last. The
+// player's own links are followed and the file they lead to is replaced in
+// its own folder, so the link stays a link; another user's link gives
+// ForeignLink and nothing is written. Any failure before the rename gives
+// WriteFailed, removes the temporary file and leaves the old file as it was.
+// Unconfirmed: the new bytes replaced the old, but the folder could not be
+// synced, so a power cut could still bring the old file back.
+//
+// A temporary file left by a save that was killed is removed by the next.
+FileProblem replace_file(const std::string& path, std::string_view bytes);
+
+// Whether `name` has the exact form of replace_file's temporary files for a
+// target named `target` in the same folder: "." target ".saving-" and six
+// letters or digits.
+bool is_temporary_for(std::string_view name, std::string_view target);
+
+}  // namespace cirrovane::desktop

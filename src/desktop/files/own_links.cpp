@@ -1,0 +1,50 @@
+#include "files/own_links.h"
+
+#include <unistd.h>
+
+#include <cerrno>
+#include <climits>
+
+namespace cirrovane::desktop {
+
+namespace {
+
+// The kernel gives up after as many.
+constexpr int kMaxLinks = 40;
+
+}  // namespace
+
+std::string folder_of(const std::string& path) {
+    const std::size_t slash = path.rfind('/');
+    if (slash == std::string::npos) return ".";
+    return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+OwnPath follow_own_links(std::string path) {
+    using Outcome = OwnPath::Outcome;
+    for (int hop = 0; hop <= kMaxLinks; ++hop) {
+        OwnPath at{Outcome::Found, path, {}};
+        if (::lstat(path.c_str(), &at.stat) != 0) {
+            at.outcome = errno == ENOENT || errno == ENOTDIR ? Outcome::Missing : Outcome::Failed;
+            return at;
+        }
+        if (!S_ISLNK(at.stat.st_mode)) return at;
+        if (at.stat.st_uid != ::geteuid()) {
+            at.outcome = Outcome::Foreign;
+            return at;
+        }
+        char target[PATH_MAX];
+        const ssize_t length = ::readlink(path.c_str(), target, sizeof target);
+        if (length <= 0 || static_cast<std::size_t>(length) == sizeof target) {
+            at.outcome = Outcome::Failed;
+            return at;
+        }
+        // A relative target is relative to the link's own folder; the bytes
+        // are joined as they are, never decoded.
+        std::string next(target, static_cast<std::size_t>(length));
+        path = next.front() == '/' ? next : folder_of(path) + "/" + next;
+    }
+    return {Outcome::Failed, path, {}};
+}
+
+}  // namespace cirrovane::desktop

@@ -1,0 +1,57 @@
+#include "files/picture_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QFile>
+#include <QImageReader>
+#include <cerrno>
+
+namespace cirrovane::desktop {
+
+namespace {
+
+std::string claimed(QSize size) {
+    return std::to_string(size.width()) + " x " + std::to_string(size.height()) + " pixels";
+}
+
+}  // namespace
+
+PictureFile read_picture_file(const std::string& path) {
+    // Links are followed, as for any picture; only a plain file is opened, so
+    // that a pipe or a device of that name is neither read nor blocked on.
+    struct stat seen {};
+    if (::stat(path.c_str(), &seen) != 0)
+        return {{}, errno == ENOENT || errno == ENOTDIR ? "missing" : "unreadable"};
+    if (!S_ISREG(seen.st_mode)) return {{}, "not a file"};
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) return {{}, "unreadable"};
+    QFile file;
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return {{}, "unreadable"};
+    }
+    struct stat opened {};
+    if (::fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode)) return {{}, "not a file"};
+    if (opened.st_size == 0) return {{}, "empty"};
+
+    // The reader knows the format from the content alone: the device has no
+    // name, so a PNG called .bmp is read, and checked, as the PNG it is.
+    QImageReader reader(&file);
+    const QSize size = reader.size();
+    if (!size.isValid()) return {{}, "no picture size in its header"};
+    if (size.width() > kMaxPictureWidth || size.height() > kMaxPictureHeight) {
+        return {{},
+                claimed(size) + ", larger than the " + std::to_string(kMaxPictureWidth) + " x " +
+                    std::to_string(kMaxPictureHeight) + " battle area"};
+    }
+    QImage image = reader.read();
+    if (image.isNull()) return {{}, "cannot be decoded"};
+    // A decoder that found more than its header said is not trusted either.
+    if (image.width() > kMaxPictureWidth || image.height() > kMaxPictureHeight)
+        return {{}, claimed(image.size()) + ", larger than its header said"};
+    return {std::move(image), {}};
+}
+
+}  // namespace cirrovane::desktop
