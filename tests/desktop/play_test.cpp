@@ -226,7 +226,6 @@ TEST_F(PlayInRealTime, TheQuitButtonEndsTheProgram) {
 
 TEST_F(PlayInRealTime, QuitPressedByAScreenReaderDuringATurnEndsTheProgramAfterIt) {
     show();
-    find<QAction>("speed_fast")->trigger();
     bool pressed_during_the_turn = false;
     QTimer watch;
     QObject::connect(&watch, &QTimer::timeout, [&] {

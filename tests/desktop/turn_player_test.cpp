@@ -148,6 +148,7 @@ TEST(TimerClock, NeverRingsBeforeTheAlarmTime) {
     int rings = 0;
     clock.set_alarm(clock.now() + 1ms, [&] { rings += 10; });
     clock.set_alarm(clock.now() + 1ms, [&] { ++rings; });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return rings > 0; }, 5000));
     QTest::qWait(20);
     EXPECT_EQ(rings, 1);
     clock.set_alarm(clock.now() + 1ms, [&] { ++rings; });
