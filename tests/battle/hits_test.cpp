@@ -192,9 +192,11 @@ TEST_F(Hits, BurstShellSplashesAfloatEnemiesStrictlyWithinFiftyPixels) {
     put_ship(st(), 5, 160, 100);  // 40 away
     shell(1, 200, 100);
 
-    // Each ship its own roll: the flagship in full, the splashes at half.
+    // Each ship its own roll: the flagship in full, the splashes at half,
+    // rounded halves to even, so that 4.5 gives 4.
+    st().pow[0] = 12;
     EXPECT_EQ(resolve({0.5f, 0, 0.5f}), 3);
-    EXPECT_EQ(st().dmg, (std::array<whole, kShipSlots>{0, 30, 11, 0, 100, 15}));
+    EXPECT_EQ(st().dmg, (std::array<whole, kShipSlots>{0, 12, 4, 0, 100, 6}));
     EXPECT_EQ(st().pnt[0], 0);
     EXPECT_EQ(g.sys.pauses.size(), 30u);
 }
