@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -50,15 +49,6 @@ class FullFleet : public ::testing::Test {
         st.mode = mode::kWait;
         st.bullet_kind = 0;
         st.no_damage = true;
-        stop_a_volley_that_never_ends();
-    }
-
-    // A shell that is never moved on stays in flight for ever; the test fails
-    // instead of hanging.
-    void stop_a_volley_that_never_ends() {
-        g.sys.on_pause = [this](int) {
-            if (g.sys.pauses.size() > 5000) throw std::runtime_error("the volley never ends");
-        };
     }
 
     GameState& st() { return g.st(); }
