@@ -47,7 +47,8 @@ TEST(ShowStatus, TurnsRedAtTheThresholds) {
         {100, 81, 9, kRed, kRed},       // 19 left, fuel 9
         {153, 122, 1, kBlack, kRed},    // 31 of 153 left is more than a fifth
         {153, 123, 0, kRed, kRed},      // 30 left is less
-        {100, 0, -1, kBlack, kRed},    {100, 100, 30, kRed, kBlack},
+        {100, 0, 0, kBlack, kRed},      // undamaged, tank empty
+        {100, 100, 30, kRed, kBlack},   // sunk
     };
     for (const Case& c : cases) {
         TestGame game;
