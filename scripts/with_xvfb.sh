@@ -55,4 +55,12 @@ fi
 
 status=0
 DISPLAY=:$number "$@" || status=$?
+# A failure with the server gone is the server's doing, not the command's.
+if [ "$status" -ne 0 ] && ! kill -0 "$server" 2>/dev/null; then
+  server_status=0
+  wait "$server" || server_status=$?
+  server=
+  echo "the virtual X server on :$number ended during the run (status $server_status):" >&2
+  cat "$dir/server.log" >&2
+fi
 exit "$status"
