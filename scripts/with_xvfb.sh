@@ -40,9 +40,11 @@ mit_magic_cookie_1=4d49542d4d414749432d434f4f4b49452d31
 echo "ffff 0000 0000 0012 $mit_magic_cookie_1 0010 $cookie" | xauth -q nmerge -
 
 # The server writes its display number to the pipe when it is ready, or closes
-# the pipe unwritten when it cannot start.
+# the pipe unwritten when it cannot start. Without -noreset it would reset
+# whenever its last client leaves, and refuse a client connecting meanwhile:
+# a game started just as the screenshot tool exits would find no display.
 mkfifo "$dir/display"
-Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp -auth "$XAUTHORITY" \
+Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp -noreset -auth "$XAUTHORITY" \
   3>"$dir/display" 2>"$dir/server.log" &
 server=$!
 number=
