@@ -22,7 +22,7 @@ if [ "${1:-}" != "--measure" ]; then
   cmake --preset bench >&2
   cmake --build --preset bench >&2
   # Everything that shows a window runs on one virtual screen of 24 bits.
-  exec xvfb-run -a -s "-screen 0 800x600x24" bash "$0" --measure
+  exec bash scripts/with_xvfb.sh 800x600x24 bash "$0" --measure
 fi
 
 runs=${RUNS:-5}

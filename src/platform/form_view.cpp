@@ -14,6 +14,7 @@
 
 #include "platform/app_setup.h"
 #include "platform/battle_view.h"
+#include "platform/prompt_report.h"
 #include "platform/qt_services.h"
 
 namespace cirrovane::platform {
@@ -304,6 +305,7 @@ void FormView::sync() {
         if (all || now.enabled != before.enabled) w->setEnabled(now.enabled);
         if (all || now.caption != before.caption) {
             w->setText(caption_text(now.caption));
+            if (kLabels[i] == &Controls::Label1) report_prompt_if_asked("prompt", now.caption);
             w->setAccessibleName(now.caption.empty() ? name_when_empty(now.name) : QString());
             relayout = true;
         }
@@ -360,6 +362,7 @@ void FormView::dispatch(const std::function<void()>& handler) {
         handler();
     } catch (const WindowClosing&) {
         // The handler has unwound; the window closes below.
+        report_prompt_if_asked("interrupted", form_.ui.Label1.caption);
     }
     handler_running_ = false;
     if (services_.closing()) {

@@ -199,6 +199,33 @@ TEST_F(Hits, BurstShellSplashesAfloatEnemiesStrictlyWithinFiftyPixels) {
     EXPECT_EQ(g.sys.pauses.size(), 30u);
 }
 
+// A splash is half the rolled power, rounded once, halves to even.
+TEST_F(Hits, BurstSplashRoundsHalfTheRollOnce) {
+    struct Case {
+        whole pow;
+        float r;
+        whole want;
+    };
+    const Case cases[] = {
+        {30, 0, 11},    // 11.25
+        {12, 0, 4},     // 4.5 to the even 4
+        {11, 0.5f, 6},  // 5.5 to the even 6, where halving the rounded 11 gives 5
+        {13, 0.5f, 6},  // 6.5 to the even 6
+    };
+    st().bullet_kind = 2;
+    put_ship(st(), 2, 230, 100);
+    const GameState base = g.st();
+    const Controls base_ui = g.ui();
+    for (const Case& c : cases) {
+        g.st() = base;
+        g.ui() = base_ui;
+        st().pow[0] = c.pow;
+        shell(1, 200, 100);
+        EXPECT_EQ(resolve({0.5f, c.r}), 2);
+        EXPECT_EQ(st().dmg[2], c.want) << "power " << c.pow << ", roll " << c.r;
+    }
+}
+
 TEST_F(Hits, ThreeHitsKnockTheCentreSixtyDownWhileTheImageStopsAt190) {
     st().gun[0] = 3;
     st().hp[1] = 1000;

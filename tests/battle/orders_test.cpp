@@ -52,6 +52,7 @@ TEST(ReachRule, TakesPointsWithinReachAndPullsFartherOnesBack) {
         {"farther, level", 30, false, 200, 100, 130, 100},
         {"farther, diagonal", 30, false, 160, 180, 118, 124},
         {"farther, up and left", 30, false, 40, 20, 82, 76},
+        {"the last unit of fuel reaches in full", 1, false, 200, 100, 130, 100},
         {"empty tank reaches 6", 0, false, 200, 100, 106, 100},
         {"booster doubles", 30, true, 200, 100, 160, 100},
         {"booster with an empty tank", 0, true, 100, 0, 100, 88},
@@ -104,6 +105,7 @@ TEST(EnemyMove, DrawsDeviationThenXThenYForEachAfloatEnemyOnly) {
     TestGame g;
     g.load();
     enemy_field(g.st());
+    g.st().fuel[1] = 1;  // the last unit still moves at full speed
     g.st().fuel[3] = 0;  // an empty tank moves a fifth as far
     const int before = g.sys.draws_taken;
     g.script({0.75f, 0.25f, 0.81f, 0.5f, 0.64f, 0.25f});

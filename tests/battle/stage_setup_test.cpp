@@ -97,6 +97,29 @@ TEST(SetupStage, DrawsInOrderAndPlacesSpritesAndLabels) {
     EXPECT_EQ(game.ui().ship(4).picture, "file:ship3.bmp");
 }
 
+// Every roll is floored: draws that leave a fraction of a half or more tell
+// the floor apart from rounding.
+TEST(SetupStage, FloorsEveryRoll) {
+    TestGame game;
+    game.load();
+    game.st().stage = 2;
+    game.script({0.999f, 0.999f, 0.99f,                        // 349, 149; 2.99 gives 2 enemies
+                 0.5f, 0.5f, 0.99f, 0.5f, 0.25f, 0.9f, 0.75f,  // type 1.66 gives 1
+                 0, 0, 0, 0.999f, 0.999f, 0.999f, 0.999f});    // type 1
+    setup_stage(game.form);
+    const GameState& st = game.st();
+    EXPECT_TRUE(game.sys.draws.empty());
+    EXPECT_EQ(st.ship_x[0], 349);
+    EXPECT_EQ(st.ship_y[0], 149);
+    ASSERT_EQ(st.enemy_count, 2);
+    // Type 1 at stage 2: 31.5, 143.5, 26.8 and 103.5, then 32.997, 153.986,
+    // 26.998 and 107.982.
+    EXPECT_EQ((std::array<int, 5>{st.pnt[1], st.spd[1], st.rng[1], st.pow[1], st.hp[1]}),
+              (std::array<int, 5>{100, 31, 143, 26, 103}));
+    EXPECT_EQ((std::array<int, 5>{st.pnt[2], st.spd[2], st.rng[2], st.pow[2], st.hp[2]}),
+              (std::array<int, 5>{100, 32, 153, 26, 107}));
+}
+
 TEST(SetupStage, KeepsFleetWithinFiveAndHidesUnusedSlots) {
     TestGame game;
     game.load(3);

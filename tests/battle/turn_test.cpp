@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "battle/angle.h"
 #include "battle/end_of_turn.h"
 #include "battle/turn.h"
 #include "battle_field.h"
@@ -202,7 +201,7 @@ TEST(Turn, TwoClicksPlayTheWholeTurn) {
         // The enemies aim from the positions before the move.
         const float dx = 200 - ordered.ship_x[i];
         const float dy = 100 - ordered.ship_y[i] - std::fabs(dx) * 0.3f;
-        EXPECT_NEAR(st.aim[i], angle_to(dy, dx) + (i == 1 ? 0.5 : -0.5), 1e-5);
+        EXPECT_NEAR(st.aim[i], std::atan2(dy, dx) + (i == 1 ? 0.5 : -0.5), 1e-5);
     }
 
     EXPECT_EQ(st.mode, mode::kMove);

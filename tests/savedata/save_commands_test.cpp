@@ -10,6 +10,7 @@
 #include "battle/stage_setup.h"
 #include "game_fixture.h"
 #include "refit/refit_screen.h"
+#include "sample_save.h"
 #include "savedata/save_file.h"
 #include "window/readouts.h"
 
@@ -17,11 +18,6 @@ namespace cirrovane {
 namespace {
 
 using Box = testing::ScriptedServices::Box;
-
-const SaveRecord kSample{7, 250, 45, 35, 200, 3, 12, 4, 0, 10, 2, 1234, 3, 3, 1, 2, 2};
-const char* const kSampleText =
-    "7\r\n250\r\n45\r\n35\r\n200\r\n3\r\n12\r\n4\r\n0\r\n10\r\n2\r\n1234\r\n"
-    "3\r\n3\r\n1\r\n2\r\n2\r\n";
 
 class SaveCommands : public ::testing::Test {
   protected:
@@ -167,10 +163,11 @@ TEST_F(SaveCommands, LoadingASaveRestoresProgressOnTheRefitScreenWithANewFleet) 
 
     ASSERT_EQ(g.sys.boxes.size(), 2u);
     EXPECT_EQ(record_from(st), kSample);
-    EXPECT_EQ(st.price_hp, 500);
+    EXPECT_EQ(st.price_hp, 800);
+    EXPECT_EQ(st.price_pow, 700);
     EXPECT_EQ(st.price_spd, 300);
-    EXPECT_EQ(st.price_rng, 400);
-    EXPECT_EQ(st.price_gun, 1600);
+    EXPECT_EQ(st.price_rng, 1000);
+    EXPECT_EQ(st.price_gun, 4400);
     EXPECT_EQ(st.price_fuel, 100);
     EXPECT_EQ(st.dmg[0], 0);
     EXPECT_EQ(st.ship_x[0], 200.0f);

@@ -5,14 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "sample_save.h"
+
 namespace cirrovane {
 namespace {
 
-// A game some stages in, with every line different from its neighbours so
-// that a field written to the wrong line shows.
-const SaveRecord kSample{7, 250, 45, 35, 200, 3, 12, 4, 0, 10, 2, 1234, 3, 3, 1, 2, 2};
 const std::vector<std::string> kSampleLines{"7",  "250", "45",   "35", "200", "3", "12", "4", "0",
-                                            "10", "2",   "1234", "3",  "3",   "1", "2",  "2"};
+                                            "10", "2",   "1234", "6",  "5",   "1", "8",  "9"};
 
 std::string join(const std::vector<std::string>& lines, const std::string& end) {
     std::string text;
@@ -29,16 +28,20 @@ std::string sample_with(int n, const std::string& text) {
 }
 
 TEST(FormatSave, WritesOneNumberPerCrLfLineInFileOrder) {
-    EXPECT_EQ(format_save(kSample),
-              "7\r\n250\r\n45\r\n35\r\n200\r\n3\r\n12\r\n4\r\n0\r\n10\r\n2\r\n1234\r\n"
-              "3\r\n3\r\n1\r\n2\r\n2\r\n");
+    EXPECT_EQ(format_save(kSample), kSampleText);
 
     SaveRecord extremes = kSample;
     extremes.stage = kWholeMin;
     extremes.score = kWholeMax;
     const std::string text = format_save(extremes);
     EXPECT_TRUE(text.starts_with("-32768\r\n250\r\n"));
-    EXPECT_NE(text.find("\r\n32767\r\n3\r\n"), std::string::npos);
+    EXPECT_NE(text.find("\r\n32767\r\n6\r\n"), std::string::npos);
+}
+
+TEST(ParseSave, ReadsEachLineIntoItsOwnField) {
+    const auto parsed = parse_save(kSampleText);
+    ASSERT_TRUE(std::holds_alternative<SaveRecord>(parsed));
+    EXPECT_EQ(std::get<SaveRecord>(parsed), kSample);
 }
 
 TEST(ParseSave, ReadsBackWhatFormatWrites) {
@@ -55,6 +58,72 @@ TEST(ParseSave, ReadsBackWhatFormatWrites) {
         const auto parsed = parse_save(format_save(record));
         ASSERT_TRUE(std::holds_alternative<SaveRecord>(parsed)) << format_save(record);
         EXPECT_EQ(std::get<SaveRecord>(parsed), record);
+    }
+}
+
+// Each line on both sides of both its limits: the least and the most value
+// the game can play with are read, one beyond either is refused, naming the
+// line and what it holds.
+TEST(ParseSave, EachLineTakesItsLeastAndMostAndRefusesOneBeyondEither) {
+    struct Line {
+        whole SaveRecord::*field;
+        const char* name;
+        int least, most;
+    };
+    const Line lines[] = {
+        {&SaveRecord::stage, "ステージ", 1, 32767},
+        {&SaveRecord::hp, "耐久", 1, 32767},
+        {&SaveRecord::pow, "威力", 0, 32767},
+        {&SaveRecord::spd, "船速", 0, 32767},
+        {&SaveRecord::rng, "射程", 1, 32767},
+        {&SaveRecord::gun, "砲数", 1, 5},
+        {&SaveRecord::fuel, "燃料", 0, 32767},
+        {&SaveRecord::ammo1, "飛燕弾の数", 0, 32767},
+        {&SaveRecord::ammo2, "炸裂弾の数", 0, 32767},
+        {&SaveRecord::repkit_count, "修理キットの数", 0, 32767},
+        {&SaveRecord::boost_count, "ブースターの数", 0, 32767},
+        {&SaveRecord::score, "得点", 0, 32767},
+        {&SaveRecord::bought_hp, "耐久の強化回数", 0, 32767},
+        {&SaveRecord::bought_pow, "威力の強化回数", 0, 32767},
+        {&SaveRecord::bought_spd, "船速の強化回数", 0, 32767},
+        {&SaveRecord::bought_rng, "射程の強化回数", 0, 32767},
+        {&SaveRecord::bought_gun, "砲数の強化回数", 0, 32767},
+    };
+    for (int n = 1; n <= 17; ++n) {
+        const Line& line = lines[n - 1];
+        const std::string at = "セーブデータの " + std::to_string(n) + " 行目";
+        SCOPED_TRACE(at);
+        for (int value : {line.least, line.most}) {
+            const auto parsed = parse_save(sample_with(n, std::to_string(value)));
+            ASSERT_TRUE(std::holds_alternative<SaveRecord>(parsed)) << value;
+            SaveRecord want = kSample;
+            want.*line.field = static_cast<whole>(value);
+            EXPECT_EQ(std::get<SaveRecord>(parsed), want) << value;
+        }
+
+        const std::string range = line.most == 32767 ? std::to_string(line.least) + " 以上です"
+                                                     : std::to_string(line.least) + " から " +
+                                                           std::to_string(line.most) + " です";
+        const std::string invalid = at + "が正しくありません（" + line.name + "は " + range + "）";
+        const std::string out_of_range = at + "の数値が範囲外です（-32768 から 32767 までです）";
+        const struct {
+            int value;
+            SaveProblem problem;
+            const std::string& message;
+        } refused[] = {
+            {line.least - 1, SaveProblem::InvalidValue, invalid},
+            {line.most + 1,
+             line.most == 32767 ? SaveProblem::OutOfRange : SaveProblem::InvalidValue,
+             line.most == 32767 ? out_of_range : invalid},
+        };
+        for (const auto& r : refused) {
+            const auto parsed = parse_save(sample_with(n, std::to_string(r.value)));
+            ASSERT_TRUE(std::holds_alternative<SaveError>(parsed)) << r.value;
+            const SaveError& error = std::get<SaveError>(parsed);
+            EXPECT_EQ(error.problem, r.problem) << r.value;
+            EXPECT_EQ(error.line, n) << r.value;
+            EXPECT_EQ(error.message, r.message) << r.value;
+        }
     }
 }
 
@@ -113,22 +182,8 @@ TEST(ParseSave, RefusesMalformedFilesWithTheLineAndReason) {
         {"full-width digits", sample_with(1, "７"), NotANumber, 1, ""},
         {"NUL byte", sample_with(10, std::string("1\0", 2)), NotANumber, 10, ""},
         {"not UTF-8", "\xFF\xFE" + sample_with(1, "7"), NotANumber, 1, ""},
-        {"above 32767", sample_with(12, "32768"), OutOfRange, 12,
-         "セーブデータの 12 行目の数値が範囲外です（-32768 から 32767 までです）"},
         {"below -32768", sample_with(12, "-32769"), OutOfRange, 12, ""},
         {"far too many digits", sample_with(2, "99999999999999999999999"), OutOfRange, 2, ""},
-        {"stage 0", sample_with(1, "0"), InvalidValue, 1,
-         "セーブデータの 1 行目が正しくありません（ステージは 1 以上です）"},
-        {"durability 0", sample_with(2, "0"), InvalidValue, 2, ""},
-        {"range 0", sample_with(5, "0"), InvalidValue, 5, ""},
-        {"no gun", sample_with(6, "0"), InvalidValue, 6, ""},
-        {"six guns", sample_with(6, "6"), InvalidValue, 6,
-         "セーブデータの 6 行目が正しくありません（砲数は 1 から 5 です）"},
-        {"negative fuel", sample_with(7, "-1"), InvalidValue, 7, ""},
-        {"negative repair kits", sample_with(10, "-3"), InvalidValue, 10, ""},
-        {"negative score", sample_with(12, "-1"), InvalidValue, 12,
-         "セーブデータの 12 行目が正しくありません（得点は 0 以上です）"},
-        {"negative purchases", sample_with(17, "-1"), InvalidValue, 17, ""},
     };
     for (const auto& c : cases) {
         const auto parsed = parse_save(c.text);
@@ -162,7 +217,6 @@ TEST(SaveRecord, MapsTheLinesToThePlayersFieldsAndTouchesNothingElse) {
     const GameState before = st;
 
     apply(kSample, st);
-    EXPECT_EQ(record_from(st), kSample);
     EXPECT_EQ(st.stage, 7);
     EXPECT_EQ(st.hp[0], 250);
     EXPECT_EQ(st.pow[0], 45);
@@ -176,9 +230,14 @@ TEST(SaveRecord, MapsTheLinesToThePlayersFieldsAndTouchesNothingElse) {
     EXPECT_EQ(st.repkit_count, 10);
     EXPECT_EQ(st.boost_count, 2);
     EXPECT_EQ(st.pnt[0], 1234);
-    EXPECT_EQ(st.bought_gun, 2);
+    EXPECT_EQ(st.bought_hp, 6);
+    EXPECT_EQ(st.bought_pow, 5);
+    EXPECT_EQ(st.bought_spd, 1);
+    EXPECT_EQ(st.bought_rng, 8);
+    EXPECT_EQ(st.bought_gun, 9);
     EXPECT_EQ(st.dmg[0], 5) << "damage is not saved";
     EXPECT_EQ(st.hp[1], 51) << "only the player is saved";
+    EXPECT_EQ(record_from(st), kSample);
 
     // Putting the old values back must give the old state in full: apply
     // writes nothing beyond what record_from reads.

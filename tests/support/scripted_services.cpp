@@ -18,6 +18,10 @@ float ScriptedServices::random() {
 }
 
 void ScriptedServices::pause(int ms) {
+    // A shell that is never moved on keeps a volley in flight for ever; the
+    // test fails instead of hanging. The longest real turn pauses some 21000
+    // times.
+    if (pauses.size() >= kMostPauses) throw std::logic_error("the game never stops pausing");
     const int index = static_cast<int>(pauses.size());
     pauses.push_back(ms);
     if (on_pause) on_pause(ms);

@@ -26,6 +26,7 @@ class ScriptedServices : public Services {
     int draws_taken = 0;
 
     std::vector<int> pauses;
+    static constexpr std::size_t kMostPauses = 1000000;
     std::function<void(int ms)> on_pause;  // e.g. to record what the controls show
     int refreshes = 0;
     // Throw WindowClosing from the pause with this index (0-based); -1: never.

@@ -20,40 +20,45 @@ TEST(Speed, SetsTheWaitAndMovesTheCheckMark) {
     }
 }
 
-TEST(RepairKit, RepairsAFifthDownToZeroOnlyInBattle) {
+TEST(RepairKit, RepairsAFifthRoundedDownToZeroOnlyInBattle) {
     struct Case {
-        int dmg;
+        const char* name;
+        int hp, dmg;
         bool sky;
         int kits;
         int dmg_after, kits_after;
     };
     const Case cases[] = {
-        {0, true, 3, 0, 3},     // full durability: nothing, kit kept
-        {15, true, 3, 0, 2},    // never below 0
-        {50, true, 3, 30, 2},   // a fifth of 100
-        {50, false, 3, 50, 3},  // not on the refit screen
-        {50, true, 0, 50, 0},   // no kit left
+        {"full durability: nothing, the kit kept", 100, 0, true, 3, 0, 3},
+        {"never below 0", 100, 15, true, 3, 0, 2},
+        {"exactly a fifth left", 100, 20, true, 3, 0, 2},
+        {"a fifth of 100", 100, 50, true, 3, 30, 2},
+        // 153 / 5 is 30.6: 61 - 30.6 = 30.4 rounds down, where whole
+        // division (61 - 30) would leave 31.
+        {"30.4 rounds down", 153, 61, true, 3, 30, 2},
+        // 152 / 5 is 30.4: 61 - 30.4 = 30.6 rounds up, where the floor
+        // would leave 30.
+        {"30.6 rounds up", 152, 61, true, 3, 31, 2},
+        {"the last kit", 100, 50, true, 1, 30, 0},
+        {"not on the refit screen", 100, 50, false, 3, 50, 3},
+        {"no kit left", 100, 50, true, 0, 50, 0},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
         TestGame game;
         game.load();
+        game.st().hp[0] = static_cast<whole>(c.hp);
         game.st().dmg[0] = static_cast<whole>(c.dmg);
         game.st().repkit_count = static_cast<whole>(c.kits);
         game.ui().sky.visible = c.sky;
         repairkit_click(game.form);
-        EXPECT_EQ(game.st().dmg[0], c.dmg_after) << c.dmg;
-        EXPECT_EQ(game.st().repkit_count, c.kits_after) << c.dmg;
+        EXPECT_EQ(game.st().dmg[0], c.dmg_after);
+        EXPECT_EQ(game.st().repkit_count, c.kits_after);
         EXPECT_EQ(game.ui().repairkit.caption, "修理キット " + std::to_string(c.kits_after));
+        EXPECT_EQ(game.ui().view_hp.caption, "耐久 " + std::to_string(c.hp - c.dmg_after));
+        EXPECT_EQ(game.ui().shipno2(0).caption,
+                  "▲0(" + std::to_string(c.hp - c.dmg_after) + "/30)");
     }
-}
-
-TEST(RepairKit, RoundsToTheNearestWhole) {
-    TestGame game;
-    game.load();
-    game.st().hp[0] = 152;  // a fifth is 30.4
-    game.st().dmg[0] = 61;  // 30.6 rounds to 31
-    repairkit_click(game.form);
-    EXPECT_EQ(game.st().dmg[0], 31);
 }
 
 TEST(Booster, ArmsOnlyInMoveDuringBattleAndSpendsOnEveryClick) {
@@ -76,6 +81,17 @@ TEST(Booster, ArmsOnlyInMoveDuringBattleAndSpendsOnEveryClick) {
     game.ui().sky.visible = false;
     boostuse_click(game.form);
     EXPECT_FALSE(game.st().boost_on);
+
+    // The last booster arms; with none left, nothing does.
+    game.ui().sky.visible = true;
+    boostuse_click(game.form);
+    EXPECT_TRUE(game.st().boost_on);
+    EXPECT_EQ(game.st().boost_count, 0);
+    game.st().boost_on = false;
+    boostuse_click(game.form);
+    EXPECT_FALSE(game.st().boost_on);
+    EXPECT_EQ(game.st().boost_count, 0);
+    EXPECT_EQ(game.ui().boostuse.caption, "ブースター 0");
 }
 
 TEST(ShellKind, OutOfStockFallsBackToNormal) {

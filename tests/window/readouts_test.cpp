@@ -39,23 +39,26 @@ TEST(ShowStatus, WritesEveryReadout) {
 
 TEST(ShowStatus, TurnsRedAtTheThresholds) {
     struct Case {
-        int dmg, fuel;
+        int hp, dmg, fuel;
         Rgb hp_colour, fuel_colour;
     };
     const Case cases[] = {
-        {80, 10, kBlack, kBlack},  // 20 of 100 left, fuel 10
-        {81, 9, kRed, kRed},       // 19 left, fuel 9
-        {0, 0, kBlack, kRed},
-        {100, 30, kRed, kBlack},
+        {100, 80, 10, kBlack, kBlack},  // 20 of 100 left, fuel 10
+        {100, 81, 9, kRed, kRed},       // 19 left, fuel 9
+        {153, 122, 1, kBlack, kRed},    // 31 of 153 left is more than a fifth
+        {153, 123, 0, kRed, kRed},      // 30 left is less
+        {100, 0, 0, kBlack, kRed},      // undamaged, tank empty
+        {100, 100, 30, kRed, kBlack},   // sunk
     };
     for (const Case& c : cases) {
         TestGame game;
         game.load();
+        game.st().hp[0] = static_cast<whole>(c.hp);
         game.st().dmg[0] = static_cast<whole>(c.dmg);
         game.st().fuel[0] = static_cast<whole>(c.fuel);
         show_status(game.form);
-        EXPECT_EQ(game.ui().view_hp.fore_color, c.hp_colour) << c.dmg;
-        EXPECT_EQ(game.ui().view_fuel.fore_color, c.fuel_colour) << c.fuel;
+        EXPECT_EQ(game.ui().view_hp.fore_color, c.hp_colour) << c.dmg << " of " << c.hp;
+        EXPECT_EQ(game.ui().view_fuel.fore_color, c.fuel_colour) << "fuel " << c.fuel;
     }
 }
 
