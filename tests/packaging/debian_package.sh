@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
-# Builds the Debian package from a build folder, checks its contents and
-# dependencies, unpacks it into a temporary root and starts the unpacked game
-# from an empty folder: it must find its pictures in its own data folder.
+# Builds the Debian package from a build folder and checks it: its contents
+# and dependencies; lintian finds no error and no warning in it;
+# hardening-check says yes on every line for every program in it. Then it
+# unpacks it into a temporary root and starts the unpacked game from an empty
+# folder: it must find its pictures in its own data folder.
 set -uo pipefail
 build=$(realpath "$1")
 work=$(mktemp -d)
@@ -21,10 +23,11 @@ deb=$(find "$work/out" -maxdepth 1 -name 'cirrovane_*.deb' | head -n1)
 echo "package: $(basename "$deb")"
 
 contents=$(dpkg-deb -c "$deb" | awk '{print $6}')
-for f in ./usr/bin/cirrovane ./usr/share/applications/cirrovane.desktop \
+for f in ./usr/games/cirrovane ./usr/share/applications/cirrovane.desktop \
   ./usr/share/metainfo/org.cirrovane.Cirrovane.metainfo.xml \
   ./usr/share/man/man6/cirrovane.6.gz \
-  ./usr/share/cirrovane/ship{2,3,4,5,6}.bmp \
+  ./usr/share/doc/cirrovane/copyright ./usr/share/doc/cirrovane/changelog.gz \
+  ./usr/share/games/cirrovane/ship{2,3,4,5,6}.bmp \
   ./usr/share/icons/hicolor/{16x16,32x32,48x48,64x64,128x128,256x256}/apps/cirrovane.png; do
   grep -qxF "$f" <<<"$contents" || fail "missing $f"
 done
@@ -35,8 +38,27 @@ for d in fonts-ipafont-gothic libqt6widgets6 libqt6gui6 libc6; do
   grep -q "\b$d\b" <<<"$depends" || fail "Depends lacks $d"
 done
 
+# Errors and warnings fail; the informational and pedantic tags are shown
+# for whoever reads the log.
+if ! lintian --fail-on error,warning --display-info --pedantic "$deb" >"$work/lintian" 2>&1; then
+  fail "lintian reports errors or warnings"
+fi
+echo "lintian:"
+sed 's/^/  /' "$work/lintian"
+
 root="$work/root"
 dpkg-deb -x "$deb" "$root"
+
+# Every program the package installs, not only the game.
+programs=$(find "$root" -type f -perm -u+x -exec sh -c 'file -b "$1" | grep -q "^ELF"' _ {} \; -print)
+[ -n "$programs" ] || fail "no program in the package"
+for program in $programs; do
+  report=$(hardening-check "$program" 2>&1)
+  echo "$report"
+  not_yes=$(tail -n +2 <<<"$report" | grep -v ': yes' || true)
+  [ -z "$not_yes" ] || fail "hardening-check on ${program#"$root"}: $not_yes"
+done
+
 icon="$root/usr/share/icons/hicolor/256x256/apps/cirrovane.png"
 file "$icon" | grep -q '256 x 256' || fail "the 256 icon is $(file -b "$icon")"
 zcat "$root/usr/share/man/man6/cirrovane.6.gz" | grep -q '^\.TH CIRROVANE 6' ||
@@ -45,7 +67,7 @@ zcat "$root/usr/share/man/man6/cirrovane.6.gz" | grep -q '^\.TH CIRROVANE 6' ||
 # From an empty folder: every enemy picture must come from the data folder.
 mkdir "$work/empty"
 cd "$work/empty"
-QT_QPA_PLATFORM=offscreen "$root/usr/bin/cirrovane" 2>"$work/stderr" &
+QT_QPA_PLATFORM=offscreen "$root/usr/games/cirrovane" 2>"$work/stderr" &
 pid=$!
 sleep 2
 kill -0 "$pid" 2>/dev/null || fail "the unpacked game did not keep running"

@@ -17,6 +17,7 @@ namespace cirrovane {
 namespace {
 
 using Box = testing::ScriptedServices::Box;
+using namespace std::string_literals;
 
 const SaveRecord kSample{7, 250, 45, 35, 200, 3, 12, 4, 0, 10, 2, 1234, 3, 3, 1, 2, 2};
 const char* const kSampleText =
@@ -250,7 +251,7 @@ TEST_F(SaveCommands, AFileThatCannotBeLoadedLeavesTheGameAsItWas) {
 
         ASSERT_EQ(game.sys.boxes.size(), 2u);
         const Box& box = game.sys.boxes[1];
-        EXPECT_EQ(box.text, c.message);
+        EXPECT_EQ(box.text, c.message + "（"s + game.sys.folder + "）");
         EXPECT_EQ(box.title, "データ読込");
         EXPECT_EQ(box.buttons, MsgButtons::Ok);
         EXPECT_EQ(box.icon, c.icon);
@@ -258,6 +259,15 @@ TEST_F(SaveCommands, AFileThatCannotBeLoadedLeavesTheGameAsItWas) {
         EXPECT_TRUE(game.ui() == ui) << "the controls changed";
         EXPECT_EQ(game.sys.draws_taken, draws) << "a fleet was drawn";
     }
+}
+
+TEST_F(SaveCommands, AFolderThatCannotBeToldIsLeftOutOfTheMessage) {
+    g.sys.folder.clear();
+
+    loaddata_click(g.form);
+
+    ASSERT_EQ(g.sys.boxes.size(), 2u);
+    EXPECT_EQ(g.sys.boxes[1].text, "セーブデータ spdata.txt が見つかりません");
 }
 
 }  // namespace
