@@ -5,7 +5,8 @@
 # HOME/.local/share/cirrovane, made on the first start for the player alone:
 # a save put there is loaded, the game saves it back there, and nothing is
 # written into HOME itself. Again with XDG_DATA_HOME set to a folder whose
-# name is not UTF-8 (Shift-JIS "セーブ"): the game plays there instead.
+# name is not UTF-8 (Shift-JIS "セーブ"): the game plays there instead, and
+# makes nothing under HOME/.local/share.
 #
 # Runs on the X server that xvfb-run started. Usage: started_from_the_menu.sh BUILD_DIR
 set -uo pipefail
@@ -73,10 +74,18 @@ answer_box() { # title
   done
 }
 
+visible_windows() { xdotool search --onlyvisible --pid "$pid" 2>/dev/null | wc -l; }
+
 # Chooses the nth item of the first menu, データ: 最初から, 読　込, 保　存.
+# The keys wait for the menu to open, so that they do not go to the window.
 choose_data_item() { # n
+  local before
+  before=$(visible_windows)
   xdotool mousemove --window "$wid" 20 8 click 1
-  sleep 0.3
+  for _ in $(seq 50); do
+    [ "$(visible_windows)" -gt "$before" ] && break
+    sleep 0.1
+  done
   local keys=()
   for _ in $(seq "$1"); do keys+=(Down); done
   xdotool key "${keys[@]}" Return
@@ -141,10 +150,10 @@ if start_from_menu; then
   check_home "$folder"
 fi
 
-# 2. XDG_DATA_HOME names a folder whose name is not UTF-8.
+# 2. XDG_DATA_HOME names a folder, outside HOME, whose name is not UTF-8.
 home=$work/home2
 mkdir "$home"
-data=$home/$'\x83\x5a\x81\x5b\x83\x75'
+data=$work/$'\x83\x5a\x81\x5b\x83\x75'
 if start_from_menu XDG_DATA_HOME="$data"; then
   folder=$data/cirrovane
   if [ -d "$folder" ]; then
