@@ -4,7 +4,9 @@
 # start. The sanitizer and fuzzing builds are left alone: they check memory
 # themselves, and fortified calls would hide faults from them. A debug build
 # has no optimisation for _FORTIFY_SOURCE to work with.
-if(CIRROVANE_SANITIZE OR CIRROVANE_FUZZ)
+option(CIRROVANE_HARDENING
+  "Harden release-type builds (off: to measure its cost, or where the packager's flags do)" ON)
+if(NOT CIRROVANE_HARDENING OR CIRROVANE_SANITIZE OR CIRROVANE_FUZZ)
   return()
 endif()
 
