@@ -19,7 +19,7 @@ case "${XDG_DATA_HOME:-}" in
 esac
 source scripts/deps.sh
 cirrovane_install_missing "${cirrovane_packages[@]}"
-echo "Building Cirrovane (the first time takes a minute or two)…"
+echo "Building Cirrovane (the first time takes a few minutes)…"
 cmake --preset play >/dev/null
 cmake --build --preset play
 # The enemy pictures go where a player can draw over them; a picture already
