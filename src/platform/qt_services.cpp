@@ -9,6 +9,7 @@
 #include "platform/atomic_file.h"
 #include "platform/bounded_read.h"
 #include "platform/form_view.h"
+#include "platform/player_folder.h"
 
 namespace cirrovane::platform {
 
@@ -117,6 +118,10 @@ ReadResult QtServices::read_text_file(std::string_view name, std::size_t max_byt
 
 FileError QtServices::write_text_file(std::string_view name, std::string_view text) {
     return replace_file(std::string(name), text);
+}
+
+std::string QtServices::file_folder_name() {
+    return QString::fromUtf8(current_folder()).toStdString();
 }
 
 void QtServices::close_window() {

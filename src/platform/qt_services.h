@@ -41,6 +41,7 @@ class QtServices : public Services {
     std::string load_picture(std::string_view file) override;
     ReadResult read_text_file(std::string_view name, std::size_t max_bytes) override;
     FileError write_text_file(std::string_view name, std::string_view text) override;
+    std::string file_folder_name() override;
     void close_window() override;
 
   private:

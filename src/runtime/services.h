@@ -77,6 +77,10 @@ class Services {
     // symbolic link that another user owns (ForeignLink).
     virtual ReadResult read_text_file(std::string_view name, std::size_t max_bytes) = 0;
     virtual FileError write_text_file(std::string_view name, std::string_view text) = 0;
+    // The folder those names are found in, as text for a message (bytes that
+    // are not UTF-8 shown as replacement characters); empty when it cannot be
+    // told.
+    virtual std::string file_folder_name() = 0;
 
     // Unloads the window; the program ends once the running handler returns.
     virtual void close_window() = 0;

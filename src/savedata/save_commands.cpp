@@ -43,6 +43,13 @@ std::string file_problem(FileError error) {
     return file + " を読込めませんでした";
 }
 
+// A save that could not be loaded is reported with the folder it was looked
+// for in: a game started from the desktop menu plays in a folder of its own.
+std::string looked_in(Services& sys, std::string message) {
+    const std::string folder = sys.file_folder_name();
+    return folder.empty() ? message : message + "（" + folder + "）";
+}
+
 // A missing file and a save that may not have reached the disk are warnings;
 // the game goes on as before either way.
 MsgIcon problem_icon(FileError error) {
@@ -82,13 +89,13 @@ void loaddata_click(Form1& form) {
     // file leaves the game exactly as it was.
     const ReadResult file = sys.read_text_file(kSaveFileName, kMaxSaveBytes);
     if (!file.ok()) {
-        sys.message_box(file_problem(file.error), kLoadTitle, MsgButtons::Ok,
+        sys.message_box(looked_in(sys, file_problem(file.error)), kLoadTitle, MsgButtons::Ok,
                         problem_icon(file.error));
         return;
     }
     const std::variant<SaveRecord, SaveError> parsed = parse_save(file.text);
     if (const SaveError* error = std::get_if<SaveError>(&parsed)) {
-        sys.message_box(error->message, kLoadTitle, MsgButtons::Ok, MsgIcon::Error);
+        sys.message_box(looked_in(sys, error->message), kLoadTitle, MsgButtons::Ok, MsgIcon::Error);
         return;
     }
 

@@ -122,6 +122,16 @@ TEST_F(TextFiles, ReadsWithinTheLimitAndTellsWhatWentWrong) {
     }
 }
 
+// Messages name the folder that files are found in. A folder name that is not
+// UTF-8 still reads: its stray bytes show as replacement characters.
+TEST_F(TextFiles, NamesTheirFolderForMessagesWhateverItsEncoding) {
+    const std::string here = QDir::currentPath().toStdString();
+    EXPECT_EQ(services.file_folder_name(), here);
+    ASSERT_EQ(mkdir("\x83\x5a", 0700), 0);  // the first letter of "セーブ" in Shift-JIS
+    ASSERT_EQ(chdir("\x83\x5a"), 0);
+    EXPECT_EQ(services.file_folder_name(), here + "/\uFFFDZ");
+}
+
 TEST_F(TextFiles, AFileThatCannotBeOpenedIsUnreadable) {
     if (geteuid() == 0) GTEST_SKIP() << "root reads files whatever their mode";
     write("locked.txt", "1\r\n");

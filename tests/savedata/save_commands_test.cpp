@@ -18,6 +18,7 @@ namespace cirrovane {
 namespace {
 
 using Box = testing::ScriptedServices::Box;
+using namespace std::string_literals;
 
 class SaveCommands : public ::testing::Test {
   protected:
@@ -247,7 +248,7 @@ TEST_F(SaveCommands, AFileThatCannotBeLoadedLeavesTheGameAsItWas) {
 
         ASSERT_EQ(game.sys.boxes.size(), 2u);
         const Box& box = game.sys.boxes[1];
-        EXPECT_EQ(box.text, c.message);
+        EXPECT_EQ(box.text, c.message + "（"s + game.sys.folder + "）");
         EXPECT_EQ(box.title, "データ読込");
         EXPECT_EQ(box.buttons, MsgButtons::Ok);
         EXPECT_EQ(box.icon, c.icon);
@@ -255,6 +256,15 @@ TEST_F(SaveCommands, AFileThatCannotBeLoadedLeavesTheGameAsItWas) {
         EXPECT_TRUE(game.ui() == ui) << "the controls changed";
         EXPECT_EQ(game.sys.draws_taken, draws) << "a fleet was drawn";
     }
+}
+
+TEST_F(SaveCommands, AFolderThatCannotBeToldIsLeftOutOfTheMessage) {
+    g.sys.folder.clear();
+
+    loaddata_click(g.form);
+
+    ASSERT_EQ(g.sys.boxes.size(), 2u);
+    EXPECT_EQ(g.sys.boxes[1].text, "セーブデータ spdata.txt が見つかりません");
 }
 
 }  // namespace

@@ -42,6 +42,7 @@ class ScriptedServices : public Services {
 
     std::map<std::string, std::string> files;
     std::map<std::string, FileError> read_errors, write_errors;
+    std::string folder = "/home/player/.local/share/cirrovane";
     std::vector<std::string> pictures_loaded;
     bool closed = false;
 
@@ -55,6 +56,7 @@ class ScriptedServices : public Services {
     std::string load_picture(std::string_view file) override;
     ReadResult read_text_file(std::string_view name, std::size_t max_bytes) override;
     FileError write_text_file(std::string_view name, std::string_view text) override;
+    std::string file_folder_name() override { return folder; }
     void close_window() override { closed = true; }
 
     int total_pause_ms() const;
