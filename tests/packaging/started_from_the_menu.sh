@@ -8,7 +8,7 @@
 # name is not UTF-8 (Shift-JIS "セーブ"): the game plays there instead, and
 # makes nothing under HOME/.local/share.
 #
-# Runs on the X server that xvfb-run started. Usage: started_from_the_menu.sh BUILD_DIR
+# Runs on the X server that scripts/with_xvfb.sh started. Usage: started_from_the_menu.sh BUILD_DIR
 set -uo pipefail
 build=$(realpath "$1")
 work=$(mktemp -d)
