@@ -26,7 +26,7 @@ if [ "${1:-}" != "--measure" ]; then
   cmake --build --preset bench --target turn_bench >&2 ||
     echo "turn_bench does not build: the headless turn is left out" >&2
   # Everything that shows a window runs on one virtual screen of 24 bits.
-  exec xvfb-run -a -s "-screen 0 800x600x24" bash "$0" --measure
+  exec bash scripts/with_xvfb.sh 800x600x24 bash "$0" --measure
 fi
 
 runs=${RUNS:-5}

@@ -40,6 +40,7 @@ class QuietServices : public Services {
     FileError write_text_file(std::string_view, std::string_view) override {
         return FileError::WriteFailed;
     }
+    std::string file_folder_name() override { return {}; }
     void close_window() override {}
 };
 

@@ -15,11 +15,14 @@ cirrovane_packages=(
 )
 
 # Only the full test run needs these: the fuzzer is built with clang, the
-# package's desktop entry and metadata are validated, the format checked, and
-# the crash sweep fails and kills a save at each of its system calls.
+# package's desktop entry and metadata are validated, the Debian package is
+# checked by lintian and hardening-check (from devscripts), the format
+# checked, and the crash sweep fails and kills a save at each of its system
+# calls.
 cirrovane_test_packages=(
   clang-14 libclang-rt-14-dev
   desktop-file-utils appstream file clang-format
+  lintian devscripts
   # The check that the code's folders depend on each other one way only.
   python3
   strace

@@ -1,22 +1,33 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds the game and starts it.
+# Installs what is missing, builds the game alone (no tests) and starts it in
+# the player's folder, as the desktop menu does.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-# The game plays in the player's data folder, found from XDG_DATA_HOME or HOME;
-# without either there is nowhere to keep its pictures and saves.
-if [ -z "${XDG_DATA_HOME:-}" ] && [ -z "${HOME:-}" ]; then
-  echo "play.sh: HOME is not set; set HOME (or XDG_DATA_HOME) to the folder under which" \
-    "the game may keep its pictures and saves" >&2
-  exit 1
-fi
-play_dir="${XDG_DATA_HOME:-$HOME/.local/share}/cirrovane"
+# The game plays in the player's data folder, the same one its --player-folder
+# picks: XDG_DATA_HOME when it is absolute, else under HOME. Without either
+# there is nowhere to keep its pictures and saves.
+case "${XDG_DATA_HOME:-}" in
+  /*) play_dir=$XDG_DATA_HOME/cirrovane ;;
+  *)
+    if [ -z "${HOME:-}" ]; then
+      echo "play.sh: HOME is not set; set HOME (or XDG_DATA_HOME) to the folder under which" \
+        "the game may keep its pictures and saves" >&2
+      exit 1
+    fi
+    play_dir=$HOME/.local/share/cirrovane
+    ;;
+esac
 source scripts/deps.sh
 cirrovane_install_missing "${cirrovane_packages[@]}"
-cmake --preset release >/dev/null
-cmake --build --preset release
-# The game reads its enemy pictures from, and saves into, the current
-# directory: give it a folder of its own that survives rebuilds.
-mkdir -p "$play_dir"
-cp src/assets/ship[2-6].bmp "$play_dir"/
-cd "$play_dir"
-exec "$OLDPWD/build/release/cirrovane" "$@"
+echo "Building Cirrovane (the first time takes a few minutes)…"
+cmake --preset play >/dev/null
+cmake --build --preset play
+# The enemy pictures go where a player can draw over them; a picture already
+# there is the player's and stays.
+(umask 077 && mkdir -p "$play_dir")
+for picture in src/assets/ship[2-6].bmp; do
+  [ -e "$play_dir/${picture##*/}" ] || [ -L "$play_dir/${picture##*/}" ] ||
+    cp "$picture" "$play_dir/"
+done
+echo "Starting Cirrovane; it saves in $play_dir"
+exec build/play/cirrovane --player-folder "$@"

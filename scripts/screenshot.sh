@@ -5,7 +5,7 @@
 #
 # Usage: scripts/screenshot.sh [path-to-cirrovane-binary]
 # Without a path it takes build/release/cirrovane, else build/ci/cirrovane.
-# Needs xvfb-run, xdotool and ImageMagick's import.
+# Needs Xvfb, xauth, xdotool and ImageMagick's import.
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -23,9 +23,9 @@ if [ -z "${CIRROVANE_SCREENSHOT_GAME:-}" ]; then
       "cmake --build --preset release', or give its path" >&2
     exit 1
   fi
-  for tool in xvfb-run xdotool import; do
+  for tool in Xvfb xauth xdotool import; do
     if ! command -v "$tool" >/dev/null; then
-      echo "$tool is missing (apt-get install xvfb xdotool imagemagick)" >&2
+      echo "$tool is missing (apt-get install xvfb xauth xdotool imagemagick)" >&2
       exit 1
     fi
   done
@@ -33,7 +33,7 @@ if [ -z "${CIRROVANE_SCREENSHOT_GAME:-}" ]; then
   # Run the rest of this script on its own X server. A 24-bit screen: the
   # default of 8 bits would change the colours.
   CIRROVANE_SCREENSHOT_GAME=$(realpath "$game") \
-    exec xvfb-run -a -s "-screen 0 800x600x24" "$0"
+    exec bash "$root/scripts/with_xvfb.sh" 800x600x24 bash "$0"
 fi
 
 # From here on the script runs on the virtual X server.

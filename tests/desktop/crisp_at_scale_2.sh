@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# Runs the real game at twice the size on the X server that xvfb-run started,
-# as on a high-density screen, and checks a screenshot of it: the window and
-# its battle area are exactly twice their size, and the player's airship is
-# crisp pixel art, each of its pixels a 2 x 2 block of exactly its colour,
-# standing on a whole pixel of the battle area.
+# Runs the real game at twice the size on a virtual X server
+# (scripts/with_xvfb.sh starts one), as on a high-density screen, and checks
+# a screenshot of it: the window and its battle area are exactly twice their
+# size, and the player's airship is crisp pixel art, each of its pixels a
+# 2 x 2 block of exactly its colour, standing on a whole pixel of the battle
+# area.
 #
 # Usage: crisp_at_scale_2.sh GAME FIND_PICTURE ASSETS_DIR
 # Set CIRROVANE_SCREENSHOT to a file name to keep the last screenshot taken.

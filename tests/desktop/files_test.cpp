@@ -12,6 +12,7 @@
 #include "files/atomic_file.h"
 #include "files/bounded_read.h"
 #include "files/picture_store.h"
+#include "host/qt_host.h"
 #include "hostile_pictures.h"
 
 namespace cirrovane::desktop {
@@ -106,6 +107,17 @@ TEST_F(SaveFile, AReadOnlyFolderFailsTheSaveAndKeepsTheOldFile) {
     EXPECT_EQ(problem, FileProblem::WriteFailed);
     EXPECT_EQ(read("spdata.txt"), "1\r\n");
     EXPECT_EQ(QDir().entryList(QDir::Files), QStringList{"spdata.txt"});
+}
+
+// Messages about the save name the folder it is kept in. A folder name that
+// is not UTF-8 still reads: its stray bytes show as replacement characters.
+TEST_F(SaveFile, ItsFolderIsNamedForMessagesWhateverItsEncoding) {
+    QtHost host(nullptr);
+    const std::string here = QDir::currentPath().toStdString();
+    EXPECT_EQ(host.save_folder_name(), here);
+    ASSERT_EQ(mkdir("\x83\x5a", 0700), 0);  // the first letter of "セーブ" in Shift-JIS
+    ASSERT_EQ(chdir("\x83\x5a"), 0);
+    EXPECT_EQ(host.save_folder_name(), here + "/\uFFFDZ");
 }
 
 using Pictures = InFolder;

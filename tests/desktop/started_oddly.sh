@@ -65,10 +65,10 @@ fi
 
 # The game and its pictures as installed under a Shift-JIS folder: "セーブ".
 root=$work/$'\x83\x5a\x81\x5b\x83\x75'
-mkdir -p "$root/bin" "$root/share/cirrovane"
-cp "$game" "$root/bin/"
-cp "$assets"/ship[2-6].bmp "$root/share/cirrovane/"
-if start "$root/bin/$(basename "$game")"; then
+mkdir -p "$root/games" "$root/share/games/cirrovane"
+cp "$game" "$root/games/"
+cp "$assets"/ship[2-6].bmp "$root/share/games/cirrovane/"
+if start "$root/games/$(basename "$game")"; then
   kill -TERM "$pid" 2>/dev/null
   wait_for_end
   if grep -q "no usable" "$work/err"; then

@@ -1,7 +1,12 @@
 #!/usr/bin/env bash
-# Runs the real game on the X server that xvfb-run started: measures the client
-# area of its window, checks the battle area on a screenshot, and ends the game
-# the ways a player does, each of which must end the program with status 0.
+# Runs the real game on a virtual X server (scripts/with_xvfb.sh starts one):
+# measures the client area of its window, checks the battle area on a
+# screenshot, and ends the game the ways a player does, each of which must end
+# the program with status 0. The cases that end it during a turn wait until the
+# turn is under way before they act, and confirm from the game's own report
+# that the input arrived while the prompt read 行動中. Nothing of this may
+# write to the game's folder: not a save on the way out, not a file left half
+# written.
 #
 # Usage: window_under_xvfb.sh GAME CLOSE_REQUEST ASSETS_DIR
 # Set CIRROVANE_SCREENSHOT to a file name to keep a screenshot of the window.
@@ -13,6 +18,9 @@ assets=$(realpath "$3")
 sky='#E0F0FF'
 
 work=$(mktemp -d)
+folder=$work/game
+shots=$work/shots
+mkdir "$folder" "$shots"
 pid=
 cleanup() {
   if [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null; then kill "$pid"; fi
@@ -26,14 +34,29 @@ fail() {
   failures=$((failures + 1))
 }
 
-# The game reads its enemy pictures from the current directory.
-cp "$assets"/ship[2-6].bmp "$work"/
-cd "$work"
+# The game reads its enemy pictures from the current directory and keeps its
+# save there; a save from an earlier session lies ready.
+cp "$assets"/ship[2-6].bmp "$folder"/
+printf '%s\r\n' 7 250 45 35 200 3 12 4 0 10 2 1234 6 5 1 8 9 >"$folder/spdata.txt"
 
+# Every entry of the game's folder with its kind, and every file's checksum.
+contents() {
+  (
+    cd "$folder"
+    find . -mindepth 1 -printf '%y %p\n' | LC_ALL=C sort
+    find . -type f -print0 | LC_ALL=C sort -z | xargs -0 md5sum
+  )
+}
+contents_before=$(contents)
+cd "$folder"
+
+starts=0
 start_game() {
+  starts=$((starts + 1))
+  report=$work/report-$starts.txt
   # A script's background job starts with SIGINT ignored, and the game keeps
   # a signal ignored that it was started with; from a terminal it is not.
-  env --default-signal=INT "$game" &
+  CIRROVANE_REPORT_PROMPT=1 env --default-signal=INT "$game" >"$report" &
   pid=$!
   wid=
   for _ in $(seq 100); do
@@ -79,11 +102,11 @@ measure_window() {
 # Sets sky_x, sky_y, sky_w, sky_h, sky_share (per cent of the rectangle in the
 # sky colour) and sky_edges (per cent of its top, left and bottom edges).
 find_battle_area() {
-  import -window root "$work/screen.png"
-  convert "$work/screen.png" -crop "${win_w}x${win_h}+${win_x}+${win_y}" +repage \
-    "$work/window.png"
+  import -window root "$shots/screen.png"
+  convert "$shots/screen.png" -crop "${win_w}x${win_h}+${win_x}+${win_y}" +repage \
+    "$shots/window.png"
   read -r sky_x sky_y sky_w sky_h sky_share sky_edges < <(
-    convert "$work/window.png" -depth 8 txt:- | awk -v sky="$sky" '
+    convert "$shots/window.png" -depth 8 txt:- | awk -v sky="$sky" '
       NR > 1 {
         split($1, xy, /[,:]/)
         x = xy[1] + 0; y = xy[2] + 0
@@ -118,7 +141,7 @@ wait_until_drawn() {
 # 1. The window, its client area and the battle area; then the close box.
 start_game
 wait_until_drawn
-if [ -n "${CIRROVANE_SCREENSHOT:-}" ]; then cp "$work/window.png" "$CIRROVANE_SCREENSHOT"; fi
+if [ -n "${CIRROVANE_SCREENSHOT:-}" ]; then cp "$shots/window.png" "$CIRROVANE_SCREENSHOT"; fi
 echo "window ${win_w}x${win_h}; sky ${sky_w}x${sky_h} at ${sky_x},${sky_y};" \
   "${sky_share}% sky, edges ${sky_edges}%"
 
@@ -138,14 +161,31 @@ echo "client area ${win_w}x${client_h} below a menu bar of ${client_top}"
 
 "$close_request" "$wid"
 expect_clean_exit "close box"
+interrupted=$(grep '^interrupted' "$report" || true)
+[ -z "$interrupted" ] || fail "close box: a handler was cut short with no turn under way: $interrupted"
 
-# Starts a turn: two clicks in the battle area, the move and the firing order.
+# Waits up to 20 s for the game to report a line; false if it never does.
+wait_for_report() {
+  for _ in $(seq 400); do
+    grep -qxF "$1" "$report" && return 0
+    kill -0 "$pid" 2>/dev/null || return 1
+    sleep 0.05
+  done
+  return 1
+}
+
+# Starts a turn, the move and the firing order in the battle area, and waits
+# until the prompt shows it under way.
 start_turn() {
   for _ in 1 2; do
     xdotool mousemove --window "$wid" 200 $((client_top + 16 + 100)) click 1
     sleep 0.1
   done
+  wait_for_report "prompt 行動中" || fail "$1: no turn started (the game reported: $(reported))"
 }
+
+reported() { paste -sd '|' "$report"; }
+last_prompt() { grep '^prompt ' "$report" | tail -n 1; }
 
 # 2. The quit button, "終了" at (344, 48) in the panel at (8, 224), 65 x 25.
 start_game
@@ -153,25 +193,34 @@ wait_until_drawn
 xdotool mousemove --window "$wid" $((8 + 344 + 32)) $((client_top + 224 + 48 + 12)) click 1
 expect_clean_exit "quit button"
 
-# 3. The close box pressed while a turn is playing ends the program at once.
+# 3. The close box pressed while a turn is playing: the request arrives during
+# the turn and ends the program at once, without waiting for the turn's end.
 start_game
 wait_until_drawn
-start_turn
+start_turn "close box during a turn"
 "$close_request" "$wid"
 expect_clean_exit "close box during a turn"
+grep -qxF "interrupted 行動中" "$report" ||
+  fail "close box during a turn: the turn was not cut short ($(reported))"
 
-# 4. Asked to stop by its session (SIGTERM) in the middle of a turn: the turn
-# stops, nothing is left half written, and the program ends with status 0.
+# 4. Asked to stop by its session (SIGTERM) or a terminal (SIGINT) in the
+# middle of a turn: the signal does not wait, the turn unwinds at once and the
+# program ends with status 0.
 for signal in TERM INT; do
   start_game
   wait_until_drawn
-  start_turn
-  sleep 0.3
+  start_turn "SIG$signal during a turn"
   kill -s "$signal" "$pid"
   expect_clean_exit "SIG$signal during a turn"
+  grep -qxF "interrupted 行動中" "$report" ||
+    fail "SIG$signal during a turn: the signal did not cut the turn short ($(reported))"
 done
-leftovers=$(find . -maxdepth 1 -type f ! -name 'ship[2-6].bmp' ! -name '*.png' | head -n 3)
-[ -z "$leftovers" ] || fail "files left behind in the game's folder: $leftovers"
+
+# Nothing was saved on the way out and nothing is left half written: the
+# game's folder holds what it held before, byte for byte.
+contents_after=$(contents)
+[ "$contents_after" = "$contents_before" ] ||
+  fail "the game's folder changed: $(diff <(echo "$contents_before") <(echo "$contents_after") | grep '^[<>]' | paste -sd '|')"
 
 if [ "$failures" -ne 0 ]; then
   echo "$failures check(s) failed"

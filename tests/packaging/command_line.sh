@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # --help and --version print and exit 0 without a display, and exit 1 with one
-# line on stderr when their output cannot be written; anything else is refused
-# with one line on stderr and status 2.
+# line on stderr when their output cannot be written; the help says where the
+# game saves. Anything but them and --player-folder is refused with one line
+# on stderr and status 2.
 set -uo pipefail
 game=$1
 version=$2
@@ -15,6 +16,9 @@ for opt in --help -h; do
   out=$("$game" "$opt" 2>/dev/null); status=$?
   [ "$status" -eq 0 ] || fail "$opt: status $status"
   grep -q '^Usage: cirrovane' <<<"$out" || fail "$opt: no usage line"
+  for said in 'spdata.txt in the current folder' '--player-folder' '~/.local/share/cirrovane'; do
+    grep -qF -- "$said" <<<"$out" || fail "$opt does not say '$said'"
+  done
 done
 for opt in --version -v; do
   out=$("$game" "$opt" 2>/dev/null); status=$?
@@ -27,7 +31,8 @@ for opt in --help --version; do
   [ "$(wc -l <<<"$err")" -eq 1 ] && grep -q 'write error' <<<"$err" ||
     fail "$opt >/dev/full: stderr is not one line about the write: $err"
 done
-for args in "--fullscreen" "-platform offscreen" "save.txt" "--help extra"; do
+for args in "--fullscreen" "-platform offscreen" "save.txt" "--help extra" \
+  "--player-folder=/tmp" "--player-folder save.txt"; do
   # shellcheck disable=SC2086
   err=$("$game" $args 2>&1 >/dev/null); status=$?
   [ "$status" -eq 2 ] || fail "'$args': status $status"

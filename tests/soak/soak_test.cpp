@@ -14,17 +14,18 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cfloat>
 #include <cmath>
 #include <cstdlib>
 #include <deque>
 #include <iostream>
+#include <iterator>
 #include <memory>
 #include <optional>
 #include <random>
 #include <sstream>
 #include <string>
-#include <variant>
 #include <vector>
 
 #include "battle/volley.h"
@@ -56,6 +57,82 @@ struct Settings {
 // far beyond that, a turn is taken never to end.
 constexpr std::size_t kMostPausesInOneHandler = 200000;
 struct TurnNeverEnds {};
+
+// ---------------------------------------------------------------------------
+// What a save file may hold, written from the rules of the game and apart from
+// the game's reader and writer: the soak decides by this table alone whether a
+// load must succeed, what it must restore and what a save must write.
+
+struct SavedLine {
+    long least, most;
+    whole& (*field)(GameState&);
+};
+
+const SavedLine kSavedLines[] = {
+    {1, 32767, [](GameState& s) -> whole& { return s.stage; }},
+    {1, 32767, [](GameState& s) -> whole& { return s.hp[0]; }},
+    {0, 32767, [](GameState& s) -> whole& { return s.pow[0]; }},
+    {0, 32767, [](GameState& s) -> whole& { return s.spd[0]; }},
+    {1, 32767, [](GameState& s) -> whole& { return s.rng[0]; }},
+    {1, 5, [](GameState& s) -> whole& { return s.gun[0]; }},
+    {0, 32767, [](GameState& s) -> whole& { return s.fuel[0]; }},
+    {0, 32767, [](GameState& s) -> whole& { return s.ammo[1]; }},
+    {0, 32767, [](GameState& s) -> whole& { return s.ammo[2]; }},
+    {0, 32767, [](GameState& s) -> whole& { return s.repkit_count; }},
+    {0, 32767, [](GameState& s) -> whole& { return s.boost_count; }},
+    {0, 32767, [](GameState& s) -> whole& { return s.pnt[0]; }},
+    {0, 32767, [](GameState& s) -> whole& { return s.bought_hp; }},
+    {0, 32767, [](GameState& s) -> whole& { return s.bought_pow; }},
+    {0, 32767, [](GameState& s) -> whole& { return s.bought_spd; }},
+    {0, 32767, [](GameState& s) -> whole& { return s.bought_rng; }},
+    {0, 32767, [](GameState& s) -> whole& { return s.bought_gun; }},
+};
+constexpr std::size_t kLines = std::size(kSavedLines);
+using SavedValues = std::array<long, kLines>;
+
+// The file a save of this game must write: one number per line, CR LF.
+std::string save_text(GameState st) {
+    std::string text;
+    for (const SavedLine& line : kSavedLines)
+        text += std::to_string(line.field(st)) + "\r\n";
+    return text;
+}
+
+// The values a load must restore from this file, or nothing when it must
+// refuse it. A file is at most 4096 bytes; a byte order mark in front, CR LF
+// or LF line ends, spaces and tabs around a number, and anything after the
+// last line are a player's editor's doing and are allowed.
+std::optional<SavedValues> values_in(std::string text) {
+    if (text.size() > 4096) return std::nullopt;
+    if (text.starts_with("\xEF\xBB\xBF")) text.erase(0, 3);
+    std::istringstream in(text);
+    SavedValues values{};
+    for (std::size_t i = 0; i < kLines; ++i) {
+        std::string line;
+        if (!std::getline(in, line)) return std::nullopt;
+        const std::size_t first = line.find_first_not_of(" \t\r");
+        if (first == std::string::npos) return std::nullopt;
+        line = line.substr(first, line.find_last_not_of(" \t\r") - first + 1);
+        const bool negative = line.starts_with('-');
+        std::string digits = line.substr(negative ? 1 : 0);
+        if (digits.empty() || digits.find_first_not_of("0123456789") != std::string::npos)
+            return std::nullopt;
+        digits.erase(0, std::min(digits.find_first_not_of('0'), digits.size() - 1));
+        if (digits.size() > 5) return std::nullopt;
+        values[i] = (negative ? -1 : 1) * std::stol(digits);
+        if (values[i] < kSavedLines[i].least || values[i] > kSavedLines[i].most)
+            return std::nullopt;
+    }
+    return values;
+}
+
+// The file with line n (0-based) replaced; the file is one of the game's own.
+std::string with_line(const std::string& text, std::size_t n, const std::string& value) {
+    std::size_t begin = 0;
+    for (std::size_t i = 0; i < n; ++i)
+        begin = text.find('\n', begin) + 1;
+    return text.substr(0, begin) + value + text.substr(text.find('\r', begin));
+}
 
 // ---------------------------------------------------------------------------
 // Save files a player might load besides the game's own.
@@ -652,7 +729,7 @@ class SoakGame {
         const auto file_after = it != sys().files.end() ? std::optional(it->second) : std::nullopt;
         if (refit && yes && !broken) {
             ++tally_.saves;
-            expect(file_after == format_save(record_from(st())), "the save file is not the game");
+            expect(file_after == save_text(st()), "the save file is not the game");
         } else {
             expect(file_after == file_before, "a refused save changed the file");
         }
@@ -688,9 +765,8 @@ class SoakGame {
             return;
         }
         // Damage a sound file.
-        std::string text =
-            files.count(kSaveFileName) != 0 ? files[kSaveFileName] : format_save(record_from(st()));
-        switch (roll(6)) {
+        std::string text = files.count(kSaveFileName) != 0 ? files[kSaveFileName] : save_text(st());
+        switch (roll(7)) {
             case 0:
                 text.resize(static_cast<std::size_t>(roll(static_cast<int>(text.size()) + 1)));
                 break;
@@ -709,9 +785,17 @@ class SoakGame {
             case 4:
                 text = "\r\n" + text;
                 break;
-            default:
+            case 5:
                 text.erase(0, text.find('\n') + 1);
                 break;
+            default: {
+                // One line at a limit, or one beyond it.
+                const std::size_t n = static_cast<std::size_t>(roll(static_cast<int>(kLines)));
+                const long limits[] = {kSavedLines[n].least - 1, kSavedLines[n].least,
+                                       kSavedLines[n].most, kSavedLines[n].most + 1};
+                text = with_line(save_text(st()), n, std::to_string(limits[roll(4)]));
+                break;
+            }
         }
         files[kSaveFileName] = text;
     }
@@ -720,13 +804,10 @@ class SoakGame {
         choose_file();
         answer();
         const bool yes = sys().answers.front() == MsgResult::Yes;
-        std::optional<SaveRecord> good;
+        std::optional<SavedValues> good;
         if (sys().read_errors.empty()) {
             const auto it = sys().files.find(kSaveFileName);
-            if (it != sys().files.end() && it->second.size() <= 4096) {
-                const auto parsed = parse_save(it->second);
-                if (const SaveRecord* r = std::get_if<SaveRecord>(&parsed)) good = *r;
-            }
+            if (it != sys().files.end()) good = values_in(it->second);
         }
         const GameState st_before = st();
         const Controls ui_before = ui();
@@ -738,7 +819,11 @@ class SoakGame {
         if (failed_) return;
         if (yes && good) {
             ++tally_.loads;
-            expect(record_from(st()) == *good, "the game does not hold what the file held");
+            for (std::size_t i = 0; i < kLines; ++i) {
+                expect(kSavedLines[i].field(st()) == (*good)[i],
+                       num("the game does not hold what line ", static_cast<long long>(i) + 1) +
+                           num(" of the file held: ", (*good)[i]));
+            }
             expect(ui().shipablup.visible && !ui().gameover.visible,
                    "a load did not open the refit screen");
             expect(st().mode == st_before.mode, "a load changed the mode");

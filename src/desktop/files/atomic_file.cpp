@@ -49,7 +49,11 @@ std::string temporary_name(std::string_view target) {
     x = (x ^ (x >> 30)) * 0xbf58476d1ce4e5b9;
     x = (x ^ (x >> 27)) * 0x94d049bb133111eb;
     x ^= x >> 31;
-    std::string name = "." + std::string(target) + std::string(kInfix);
+    // Appended piece by piece: gcc 12 at -O3 warns falsely (-Wrestrict) about
+    // "." + std::string.
+    std::string name = ".";
+    name += target;
+    name += kInfix;
     for (std::size_t i = 0; i < kSuffixLength; ++i) {
         name += kSuffixChars[x % kSuffixChars.size()];
         x /= kSuffixChars.size();

@@ -1,5 +1,9 @@
 #include "game/desktop_game.h"
 
+#include <QCoreApplication>
+
+#include "game/prompt_report.h"
+
 namespace cirrovane::desktop {
 
 DesktopGame::DesktopGame(RandomSource& random, FrameClock* clock, Host* host)
@@ -9,7 +13,16 @@ DesktopGame::DesktopGame(RandomSource& random, FrameClock* clock, Host* host)
       player_(session_, clock != nullptr ? *clock : timer_clock_, [this] { show(); }) {
     // A closed window ends the game at once, in the middle of a turn too:
     // nothing more is played or saved on the way out.
-    QObject::connect(&window_, &MainWindow::closing, &player_, &TurnPlayer::stop);
+    QObject::connect(&window_, &MainWindow::closing, &player_, [this] { end(); });
+    // A termination signal quits the application: the turn stops the same way.
+    if (auto* app = QCoreApplication::instance())
+        QObject::connect(app, &QCoreApplication::aboutToQuit, &player_, [this] { end(); });
+}
+
+void DesktopGame::end() {
+    if (player_.playing())
+        report_prompt_if_asked("interrupted", screen()[Widget::OrderPrompt].caption);
+    player_.stop();
 }
 
 void DesktopGame::start() {
@@ -28,6 +41,14 @@ void DesktopGame::submit(const Input& input) {
         show();
 }
 
-void DesktopGame::show() { window_.render(screen()); }
+void DesktopGame::show() {
+    const ScreenModel& now = screen();
+    const std::string& prompt = now[Widget::OrderPrompt].caption;
+    if (prompt != last_prompt_) {
+        last_prompt_ = prompt;
+        report_prompt_if_asked("prompt", prompt);
+    }
+    window_.render(now);
+}
 
 }  // namespace cirrovane::desktop

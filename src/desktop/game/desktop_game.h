@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "files/picture_store.h"
 #include "host/qt_host.h"
 #include "playback/frame_clock.h"
@@ -33,6 +35,8 @@ class DesktopGame {
 
   private:
     void show();
+    // The window is closing or the program quitting: a turn under way stops.
+    void end();
 
     PictureStore pictures_;
     MainWindow window_;
@@ -40,6 +44,7 @@ class DesktopGame {
     GameSession session_;
     TimerClock timer_clock_;
     TurnPlayer player_;
+    std::string last_prompt_;  // for the test's report of each new prompt
 };
 
 }  // namespace cirrovane::desktop

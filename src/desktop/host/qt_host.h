@@ -16,6 +16,7 @@ class QtHost final : public Host {
     void tell(const Message& message) override;
     SaveFileText read_save(std::size_t most) override;
     FileProblem write_save(std::string_view bytes) override;
+    std::string save_folder_name() override;
     // The window closes once the input that asked has been handled.
     void quit() override;
 

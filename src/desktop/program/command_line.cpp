@@ -22,42 +22,48 @@ int flushed(int status) {
 
 }  // namespace
 
-int handle_command_line(const QStringList& arguments) {
+CommandLine handle_command_line(const QStringList& arguments) {
     QCommandLineParser parser;
     parser.setApplicationDescription(
-        "Turn-based airship artillery. Reads its pictures from the current folder "
-        "(else its data folder) and saves to spdata.txt there.");
+        "Turn-based airship artillery. Saves to spdata.txt in the current folder and\n"
+        "reads ship pictures from there (else from its data folder); with\n"
+        "--player-folder, in $XDG_DATA_HOME/cirrovane (~/.local/share/cirrovane).");
     // Qt's own help option would also offer the toolkit's options, which this
     // program refuses.
     const QCommandLineOption help({"h", "help"}, "Displays this help and exits.");
     const QCommandLineOption version({"v", "version"}, "Displays the version and exits.");
+    const QCommandLineOption player_folder(
+        "player-folder",
+        "Plays in the player's data folder, creating it: $XDG_DATA_HOME/cirrovane, by "
+        "default ~/.local/share/cirrovane. The desktop menu starts the game this way.");
     parser.addOption(help);
     parser.addOption(version);
+    parser.addOption(player_folder);
     if (!parser.parse(arguments)) {
         std::fprintf(stderr, "%s: %s (try --help)\n",
                      qPrintable(QCoreApplication::applicationName()),
                      qPrintable(parser.errorText()));
-        return 2;
+        return {2};
     }
     if (!parser.positionalArguments().isEmpty()) {
         std::fprintf(stderr, "%s: unexpected argument '%s' (try --help)\n",
                      qPrintable(QCoreApplication::applicationName()),
                      qPrintable(parser.positionalArguments().first()));
-        return 2;
+        return {2};
     }
     if (parser.isSet(help)) {
         // With no application object yet, Qt cannot name the program itself.
         QString text = parser.helpText();
         text.replace("<executable_name>", QCoreApplication::applicationName());
         std::fputs(qPrintable(text), stdout);
-        return flushed(0);
+        return {flushed(0)};
     }
     if (parser.isSet(version)) {
         std::printf("%s %s\n", qPrintable(QCoreApplication::applicationName()),
                     qPrintable(QCoreApplication::applicationVersion()));
-        return flushed(0);
+        return {flushed(0)};
     }
-    return -1;
+    return {-1, parser.isSet(player_folder)};
 }
 
 }  // namespace cirrovane::desktop

@@ -1,6 +1,10 @@
 #include <QApplication>
 #include <QStringList>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
 
+#include "files/player_folder.h"
 #include "files/program_folder.h"
 #include "game/desktop_game.h"
 #include "look/app_setup.h"
@@ -19,7 +23,19 @@ int main(int argc, char** argv) {
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
-    if (const int status = handle_command_line(arguments); status >= 0) return status;
+    const CommandLine command = handle_command_line(arguments);
+    if (command.exit_status >= 0) return command.exit_status;
+    // Found before the current folder changes: argv[0] may be relative to it.
+    const std::string data_folder = installed_data_folder(argv[0]);
+    if (command.player_folder) {
+        const std::string problem =
+            enter_player_folder(player_folder(std::getenv("XDG_DATA_HOME"), std::getenv("HOME")));
+        if (!problem.empty()) {
+            std::fprintf(stderr, "cirrovane: cannot play in the player's folder: %s\n",
+                         problem.c_str());
+            return 1;
+        }
+    }
 
     prepare_platform();
     QApplication app(argc, argv);
@@ -28,7 +44,7 @@ int main(int argc, char** argv) {
 
     cirrovane::SeededRandom random(cirrovane::SeededRandom::clock_seed());
     DesktopGame game(random);
-    game.pictures().set_data_folder(installed_data_folder(argv[0]));
+    game.pictures().set_data_folder(data_folder);
     game.start();
     report_first_paint_if_asked(game.window());
     game.window().show();

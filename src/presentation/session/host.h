@@ -42,6 +42,9 @@ class Host {
     virtual SaveFileText read_save(std::size_t most) = 0;
     // Replaces the save file whole, or leaves the old one untouched.
     virtual FileProblem write_save(std::string_view bytes) = 0;
+    // The folder the save file is kept in, as text for a message; empty when
+    // it cannot be told.
+    virtual std::string save_folder_name() { return {}; }
     // The player asked to quit; the program ends once the input is handled.
     virtual void quit() = 0;
 };

@@ -49,6 +49,13 @@ MessageIcon problem_icon(FileProblem problem) {
                : MessageIcon::Error;
 }
 
+// A save that could not be loaded is reported with the folder it was looked
+// for in: a game started from the desktop menu plays in a folder of its own.
+std::string looked_in(Host& host, std::string message) {
+    const std::string folder = host.save_folder_name();
+    return folder.empty() ? message : message + "（" + folder + "）";
+}
+
 }  // namespace
 
 void GameSession::save_game() {
@@ -68,12 +75,13 @@ void GameSession::load_game_now() {
     // file leaves the game exactly as it was.
     const SaveFileText file = host_.read_save(kMostSaveBytes);
     if (file.problem != FileProblem::None) {
-        host_.tell({file_problem(file.problem), kLoadTitle, problem_icon(file.problem)});
+        host_.tell({looked_in(host_, file_problem(file.problem)), kLoadTitle,
+                    problem_icon(file.problem)});
         return;
     }
     const std::variant<SaveRecord, SaveError> parsed = parse_save(file.bytes);
     if (const SaveError* error = std::get_if<SaveError>(&parsed)) {
-        host_.tell({error->message, kLoadTitle, MessageIcon::Error});
+        host_.tell({looked_in(host_, error->message), kLoadTitle, MessageIcon::Error});
         return;
     }
     load_game(state_, std::get<SaveRecord>(parsed), random_);
