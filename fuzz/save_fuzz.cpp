@@ -13,8 +13,8 @@
 #include <string_view>
 #include <variant>
 
-#include "battle/game_state.h"
-#include "savedata/save_file.h"
+#include "savefile/save_file.h"
+#include "state/game_state.h"
 
 namespace {
 
@@ -39,22 +39,22 @@ struct Line {
 constexpr int kMax = 32767;
 constexpr std::array<Line, kSaveLines> kLines{{
     {&SaveRecord::stage, 1, kMax},
-    {&SaveRecord::hp, 1, kMax},
-    {&SaveRecord::pow, 0, kMax},
-    {&SaveRecord::spd, 0, kMax},
-    {&SaveRecord::rng, 1, kMax},
-    {&SaveRecord::gun, 1, 5},
+    {&SaveRecord::durability, 1, kMax},
+    {&SaveRecord::power, 0, kMax},
+    {&SaveRecord::speed, 0, kMax},
+    {&SaveRecord::range, 1, kMax},
+    {&SaveRecord::guns, 1, 5},
     {&SaveRecord::fuel, 0, kMax},
-    {&SaveRecord::ammo1, 0, kMax},
-    {&SaveRecord::ammo2, 0, kMax},
-    {&SaveRecord::repkit_count, 0, kMax},
-    {&SaveRecord::boost_count, 0, kMax},
+    {&SaveRecord::swallow_shells, 0, kMax},
+    {&SaveRecord::burst_shells, 0, kMax},
+    {&SaveRecord::repair_kits, 0, kMax},
+    {&SaveRecord::boosters, 0, kMax},
     {&SaveRecord::score, 0, kMax},
-    {&SaveRecord::bought_hp, 0, kMax},
-    {&SaveRecord::bought_pow, 0, kMax},
-    {&SaveRecord::bought_spd, 0, kMax},
-    {&SaveRecord::bought_rng, 0, kMax},
-    {&SaveRecord::bought_gun, 0, kMax},
+    {&SaveRecord::bought_durability, 0, kMax},
+    {&SaveRecord::bought_power, 0, kMax},
+    {&SaveRecord::bought_speed, 0, kMax},
+    {&SaveRecord::bought_range, 0, kMax},
+    {&SaveRecord::bought_guns, 0, kMax},
 }};
 
 struct Refusal {
@@ -119,9 +119,9 @@ void check_record(const SaveRecord& record) {
     require(format_save(std::get<SaveRecord>(again)) == text, "formatting is not stable");
 
     // A load writes exactly the saved fields, and a save reads them back.
-    GameState st;
-    apply(record, st);
-    require(record_from(st) == record, "the record does not survive the game state");
+    GameState state;
+    apply_record(record, state);
+    require(record_of(state) == record, "the record does not survive the game state");
 }
 
 }  // namespace

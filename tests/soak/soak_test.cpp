@@ -1,9 +1,10 @@
-// Soak play: a random player drives the real rules through the handlers that
-// the window binds, for thousands of turns over many seeds, and the whole game
-// is checked after every handler. Nothing here knows the expected outcome of a
-// turn; it checks what must hold whatever happens, so that saturation at high
-// stages, odd clicks, hand-made save files and window closing mid-turn cannot
-// leave the game in a state that no rule allows.
+// Soak play: a random player drives a real game session with every kind of
+// input, for thousands of turns over many seeds, plays each turn back a frame
+// at a time as the window does, and checks the whole game after every input
+// and every frame. Nothing here knows the expected outcome of a turn; it
+// checks what must hold whatever happens, so that saturation at high stages,
+// odd clicks, hand-made save files, input in the middle of a turn and quitting
+// mid-turn cannot leave the game in a state that no rule allows.
 //
 // By default each game plays CIRROVANE_SOAK_TURNS = 120 turns and each test
 // plays CIRROVANE_SOAK_GAMES = 16 games, which takes a few seconds in a Debug
@@ -29,8 +30,11 @@
 #include <vector>
 
 #include "battle/volley.h"
-#include "game_fixture.h"
-#include "savedata/save_file.h"
+#include "savefile/save_file.h"
+#include "screen/captions.h"
+#include "scripted_host.h"
+#include "session/game_session.h"
+#include "watchdog.h"
 
 namespace cirrovane::testing {
 namespace {
@@ -53,10 +57,9 @@ struct Settings {
             : std::nullopt;
 };
 
-// A straight volley from a ship with a range of 1 takes some 21000 pauses;
+// A straight volley from a ship with a range of 1 takes some 21000 frames;
 // far beyond that, a turn is taken never to end.
-constexpr std::size_t kMostPausesInOneHandler = 200000;
-struct TurnNeverEnds {};
+constexpr std::size_t kMostFramesInOneTurn = 200000;
 
 // ---------------------------------------------------------------------------
 // What a save file may hold, written from the rules of the game and apart from
@@ -65,36 +68,38 @@ struct TurnNeverEnds {};
 
 struct SavedLine {
     long least, most;
-    whole& (*field)(GameState&);
+    whole (*field)(const GameState&);
 };
 
+whole bought(const GameState& s, RefitItem item) { return s.bought[index_of(item)]; }
+
 const SavedLine kSavedLines[] = {
-    {1, 32767, [](GameState& s) -> whole& { return s.stage; }},
-    {1, 32767, [](GameState& s) -> whole& { return s.hp[0]; }},
-    {0, 32767, [](GameState& s) -> whole& { return s.pow[0]; }},
-    {0, 32767, [](GameState& s) -> whole& { return s.spd[0]; }},
-    {1, 32767, [](GameState& s) -> whole& { return s.rng[0]; }},
-    {1, 5, [](GameState& s) -> whole& { return s.gun[0]; }},
-    {0, 32767, [](GameState& s) -> whole& { return s.fuel[0]; }},
-    {0, 32767, [](GameState& s) -> whole& { return s.ammo[1]; }},
-    {0, 32767, [](GameState& s) -> whole& { return s.ammo[2]; }},
-    {0, 32767, [](GameState& s) -> whole& { return s.repkit_count; }},
-    {0, 32767, [](GameState& s) -> whole& { return s.boost_count; }},
-    {0, 32767, [](GameState& s) -> whole& { return s.pnt[0]; }},
-    {0, 32767, [](GameState& s) -> whole& { return s.bought_hp; }},
-    {0, 32767, [](GameState& s) -> whole& { return s.bought_pow; }},
-    {0, 32767, [](GameState& s) -> whole& { return s.bought_spd; }},
-    {0, 32767, [](GameState& s) -> whole& { return s.bought_rng; }},
-    {0, 32767, [](GameState& s) -> whole& { return s.bought_gun; }},
+    {1, 32767, [](const GameState& s) { return s.stage; }},
+    {1, 32767, [](const GameState& s) { return player(s).durability; }},
+    {0, 32767, [](const GameState& s) { return player(s).power; }},
+    {0, 32767, [](const GameState& s) { return player(s).speed; }},
+    {1, 32767, [](const GameState& s) { return player(s).range; }},
+    {1, 5, [](const GameState& s) { return player(s).guns; }},
+    {0, 32767, [](const GameState& s) { return player(s).fuel; }},
+    {0, 32767, [](const GameState& s) { return s.swallow_shells; }},
+    {0, 32767, [](const GameState& s) { return s.burst_shells; }},
+    {0, 32767, [](const GameState& s) { return s.repair_kits; }},
+    {0, 32767, [](const GameState& s) { return s.boosters; }},
+    {0, 32767, [](const GameState& s) { return s.score; }},
+    {0, 32767, [](const GameState& s) { return bought(s, RefitItem::Durability); }},
+    {0, 32767, [](const GameState& s) { return bought(s, RefitItem::Power); }},
+    {0, 32767, [](const GameState& s) { return bought(s, RefitItem::Speed); }},
+    {0, 32767, [](const GameState& s) { return bought(s, RefitItem::Range); }},
+    {0, 32767, [](const GameState& s) { return bought(s, RefitItem::Gun); }},
 };
 constexpr std::size_t kLines = std::size(kSavedLines);
 using SavedValues = std::array<long, kLines>;
 
 // The file a save of this game must write: one number per line, CR LF.
-std::string save_text(GameState st) {
+std::string save_text(const GameState& state) {
     std::string text;
     for (const SavedLine& line : kSavedLines)
-        text += std::to_string(line.field(st)) + "\r\n";
+        text += std::to_string(line.field(state)) + "\r\n";
     return text;
 }
 
@@ -137,10 +142,10 @@ std::string with_line(const std::string& text, std::size_t n, const std::string&
 // ---------------------------------------------------------------------------
 // Save files a player might load besides the game's own.
 
-SaveRecord record(whole stage, whole hp, whole pow, whole spd, whole rng, whole gun, whole fuel,
-                  whole stock, whole score, whole bought) {
-    return {stage, hp,    pow,   spd,    rng,    gun,    fuel,   stock, stock,
-            stock, stock, score, bought, bought, bought, bought, bought};
+SaveRecord record(whole stage, whole durability, whole power, whole speed, whole range, whole guns,
+                  whole fuel, whole stock, whole score, whole bought) {
+    return {stage, durability, power, speed,  range,  guns,   fuel,   stock, stock,
+            stock, stock,      score, bought, bought, bought, bought, bought};
 }
 
 std::string with_lf(std::string text) {
@@ -183,7 +188,7 @@ std::string hunter_file(whole stage) {
 }
 
 // ---------------------------------------------------------------------------
-// What the checks report: the first few problems after one handler.
+// What the checks report: the first few problems after one input or frame.
 
 class Problems {
   public:
@@ -204,120 +209,198 @@ class Problems {
 
 std::string num(const std::string& prefix, long long n) { return prefix + std::to_string(n); }
 
-std::string show(const std::string& caption) { return "\"" + caption + "\""; }
+std::string in_quotes(const std::string& caption) { return "\"" + caption + "\""; }
 
-void caption_is(Problems& p, const char* name, const std::string& actual,
-                const std::string& wanted) {
-    p(actual == wanted, std::string(name) + " reads " + show(actual) + ", not " + show(wanted));
+void caption_is(Problems& p, const ScreenModel& screen, Widget w, const std::string& wanted) {
+    const std::string& actual = screen[w].caption;
+    p(actual == wanted, std::string(spec_of(w).object_name) + " reads " + in_quotes(actual) +
+                            ", not " + in_quotes(wanted));
 }
 
-// What must hold after every handler, whatever it did.
-void check_invariants(const Form1& form, Problems& p) {
-    const GameState& st = form.st;
-    const Controls& ui = form.ui;
-
-    p(st.mode == mode::kMove || st.mode == mode::kAttack || st.mode == mode::kGameover,
-      "mode is \"" + st.mode + "\" between handlers");
-    p(ui.sky.visible != ui.shipablup.visible, "the battle and refit frames are not one of two");
+// What the rules must keep true of the game, at every input and every frame:
+// the state is final before a turn's first frame shows.
+void check_state(const GameState& st, Problems& p) {
+    p(st.phase == Phase::Move || st.phase == Phase::Attack || st.phase == Phase::GameOver,
+      num("the phase is ", static_cast<int>(st.phase)) + " between inputs");
     p(st.stage >= 1, num("stage is ", st.stage));
     p(st.turn >= 1, num("turn is ", st.turn));
-    p(st.enemy_count >= 2 && st.enemy_count <= kMaxEnemies, num("enemy_count is ", st.enemy_count));
-    p(st.gun[kPlayer] >= 1 && st.gun[kPlayer] <= kGunsPerShip, num("gun[0] is ", st.gun[kPlayer]));
-    p(st.pnt[kPlayer] >= 0, num("the score is ", st.pnt[kPlayer]));
-    p(st.ammo[0] == 0, num("ammo[0] is ", st.ammo[0]));
-    p(st.ammo[1] >= 0 && st.ammo[2] >= 0 && st.repkit_count >= 0 && st.boost_count >= 0,
+    p(st.enemy_count >= 2 && st.enemy_count <= kMostEnemies,
+      num("enemy_count is ", st.enemy_count));
+    p(player(st).guns >= 1 && player(st).guns <= kMostGuns,
+      num("the player's guns: ", player(st).guns));
+    p(st.score >= 0, num("the score is ", st.score));
+    p(st.swallow_shells >= 0 && st.burst_shells >= 0 && st.repair_kits >= 0 && st.boosters >= 0,
       "a stock is negative");
-    p(st.bullet_kind >= 0 && st.bullet_kind <= 2, num("bullet_kind is ", st.bullet_kind));
-    p(st.bullet_kind == 0 || st.mode != mode::kGameover, "a special kind is set after a loss");
+    p(st.volley_shell == ShellKind::Normal || st.phase != Phase::GameOver,
+      "a special volley is set after a loss");
+    p(shells_in_flight(st) == 0, "shells are in flight between turns");
 
     for (int s = 0; s < kShipSlots; ++s)
-        p(st.dmg[s] >= 0, num("dmg is negative in slot ", s));
+        p(st.ships[static_cast<std::size_t>(s)].damage >= 0, num("damage is negative in slot ", s));
     for (int s = 0; s <= st.enemy_count; ++s) {
-        p(st.hp[s] > 0, num("hp is not positive in slot ", s));
-        p(st.gun[s] >= 1 && st.gun[s] <= kGunsPerShip, num("gun is out of range in slot ", s));
+        const Ship& ship = st.ships[static_cast<std::size_t>(s)];
+        p(ship.durability > 0, num("durability is not positive in slot ", s));
+        p(ship.guns >= 1 && ship.guns <= kMostGuns, num("guns out of range in slot ", s));
         // A repair kit may still be used after a loss, which floats the sunk
-        // player again under the game-over caption; its image stays hidden.
-        if (s != kPlayer || st.mode != mode::kGameover)
-            p(ui.ship(s).visible == st.afloat(s),
-              num("ship image shown unlike afloat in slot ", s));
-    }
-    for (int s = st.enemy_count + 1; s < kShipSlots; ++s)
-        p(!ui.ship(s).visible && !ui.shipno2(s).visible, num("unused slot shows, slot ", s));
-
-    // Every shell image that shows belongs to a gun of a ship in use.
-    for (int k = 1; k <= kShellSlots; ++k) {
-        if (!ui.ball(k).visible) continue;
-        const int s = (k - 1) / kGunsPerShip;
-        const int g = k - kGunsPerShip * s;
-        p(s <= st.enemy_count && g <= st.gun[s], num("shell image shows for no gun, slot ", k));
+        // player again under the game-over board; it stays unseen.
+        const bool mended = s == kPlayer && st.phase == Phase::GameOver && ship.afloat();
+        p(ship.sank == !ship.afloat() || mended, num("sunk unlike afloat in slot ", s));
     }
 
     // Positions: huge clicks must not end in an infinity or a NaN.
-    bool finite = std::isfinite(st.wait_ms);
-    for (int s = 0; s < kShipSlots; ++s) {
-        for (float v : {st.ship_x[s], st.ship_y[s], st.dest_x[s], st.dest_y[s], st.aim[s]})
+    bool finite = std::isfinite(st.frame_ms);
+    for (const Ship& ship : st.ships) {
+        for (float v : {ship.x, ship.y, ship.dest_x, ship.dest_y, ship.aim})
             finite = finite && std::isfinite(v);
+        for (const Shell& shell : ship.shells) {
+            for (float v : {shell.x, shell.y, shell.vx, shell.vy})
+                finite = finite && std::isfinite(v);
+        }
     }
-    for (int k = 1; k <= kShellSlots; ++k) {
-        for (float v : {st.ball_x[k], st.ball_y[k], st.ball_vx[k], st.ball_vy[k]})
-            finite = finite && std::isfinite(v);
-    }
-    for (float v :
-         {ui.Line1.x1, ui.Line1.y1, ui.Line1.x2, ui.Line1.y2, ui.ship2.left, ui.ship2.top})
-        finite = finite && std::isfinite(v);
     p(finite, "a position, speed or aim is not finite");
 
     // Prices: the fixed ones never move, the growing ones follow the counters
     // whenever the refit screen can show them.
-    for (whole price : {st.price_fuel, st.price_hien, st.price_saku, st.price_rep, st.price_boost})
-        p(price == 100, num("a fixed price is ", price));
-    if (ui.shipablup.visible) {
-        p(st.price_hp == clamp_whole((st.bought_hp + 2LL) * 100), num("price_hp ", st.price_hp));
-        p(st.price_pow == clamp_whole((st.bought_pow + 2LL) * 100),
-          num("price_pow ", st.price_pow));
-        p(st.price_spd == clamp_whole((st.bought_spd + 2LL) * 100),
-          num("price_spd ", st.price_spd));
-        p(st.price_rng == clamp_whole((st.bought_rng + 2LL) * 100),
-          num("price_rng ", st.price_rng));
-        p(st.price_gun == clamp_whole((st.bought_gun + 2LL) * 400),
-          num("price_gun ", st.price_gun));
-    }
-
-    // The readouts say what the state holds.
-    caption_is(p, "view_hp", ui.view_hp.caption, num("耐久 ", st.hp[0] - st.dmg[0]));
-    const bool hurt = static_cast<double>(st.dmg[0]) / st.hp[0] > 0.8;
-    p(ui.view_hp.fore_color == (hurt ? kRed : kBlack), "view_hp has the wrong colour");
-    caption_is(p, "view_pow", ui.view_pow.caption, num("威力 ", st.pow[0]));
-    caption_is(p, "view_spd", ui.view_spd.caption, num("船速 ", st.spd[0]));
-    caption_is(p, "view_rng", ui.view_rng.caption, num("射程 ", st.rng[0]));
-    caption_is(p, "view_gun", ui.view_gun.caption, num("砲数 ", st.gun[0]));
-    caption_is(p, "view_fuel", ui.view_fuel.caption, num("燃料 ", st.fuel[0]));
-    p(ui.view_fuel.fore_color == (st.fuel[0] > 9 ? kBlack : kRed),
-      "view_fuel has the wrong colour");
-    caption_is(p, "bullet(1)", ui.bullet(1).caption, num("飛燕弾 ", st.ammo[1]));
-    caption_is(p, "bullet(2)", ui.bullet(2).caption, num("炸裂弾 ", st.ammo[2]));
-    caption_is(p, "repairkit", ui.repairkit.caption, num("修理キット ", st.repkit_count));
-    caption_is(p, "boostuse", ui.boostuse.caption, num("ブースター ", st.boost_count));
-    caption_is(p, "shippntview", ui.shippntview.caption, num("得点 ", st.pnt[0]));
-    caption_is(p, "turnview", ui.turnview.caption, num("ターン ", st.turn));
-    // The ship labels are rewritten when the battle area shows again.
-    if (ui.sky.visible) {
-        for (int s = 0; s < kShipSlots; ++s) {
-            std::string wanted = std::to_string(s) + "(" + std::to_string(st.hp[s] - st.dmg[s]) +
-                                 "/" + std::to_string(st.fuel[s]) + ")";
-            if (s <= 1) wanted = "▲" + wanted;
-            caption_is(p, "shipno2", ui.shipno2(s).caption, wanted);
+    for (RefitItem fixed : {RefitItem::Fuel, RefitItem::SwallowShell, RefitItem::BurstShell,
+                            RefitItem::RepairKit, RefitItem::Booster})
+        p(price_of(st, fixed) == 100, num("a fixed price is ", price_of(st, fixed)));
+    if (st.screen == Screen::Refit) {
+        const struct {
+            RefitItem item;
+            long long step;
+        } growing[] = {{RefitItem::Durability, 100},
+                       {RefitItem::Power, 100},
+                       {RefitItem::Speed, 100},
+                       {RefitItem::Range, 100},
+                       {RefitItem::Gun, 400}};
+        for (const auto& g : growing) {
+            p(price_of(st, g.item) == clamp_whole((bought(st, g.item) + 2LL) * g.step),
+              num("the price of item ", static_cast<int>(g.item)) +
+                  num(" is ", price_of(st, g.item)));
         }
     }
+}
 
-    int selected = 0;
-    for (const OptionButton& b : ui.bullet)
-        selected += b.value ? 1 : 0;
-    p(selected == 1, num("shell-kind buttons selected: ", selected));
+// Where the battle area's things are drawn, whatever the frame.
+void check_battle_area(const GameState& st, const BattleAreaModel& area, Problems& p) {
+    for (int s = 0; s < kShipSlots; ++s) {
+        const Sprite& ship = area.ships[static_cast<std::size_t>(s)];
+        const PlacedText& label = area.ship_labels[static_cast<std::size_t>(s)];
+        if (s > st.enemy_count) {
+            p(!ship.shown && !label.shown, num("a slot out of play shows: ", s));
+            continue;
+        }
+        p(label.shown == ship.shown, num("a label shows unlike its ship in slot ", s));
+        if (ship.shown) {
+            p(label.left == ship.left + static_cast<float>(ship.width) + 5 && label.top == ship.top,
+              num("a label does not stand beside its ship in slot ", s));
+        }
+        for (float v : {ship.left, ship.top, label.left, label.top})
+            p(std::isfinite(v), num("a ship is drawn nowhere in slot ", s));
+    }
+    // Every shell drawn belongs to a gun of a ship in play.
+    for (int k = 0; k < kShipSlots * kMostGuns; ++k) {
+        if (!area.shells[static_cast<std::size_t>(k)].shown) continue;
+        const int s = k / kMostGuns;
+        const int g = k % kMostGuns;
+        p(s <= st.enemy_count && g < st.ships[static_cast<std::size_t>(s)].guns,
+          num("a shell shows for no gun: ", k));
+    }
+    const PreviewLine& line = area.preview;
+    for (float v : {line.x1, line.y1, line.x2, line.y2, area.ghost.left, area.ghost.top})
+        p(std::isfinite(v), "the preview is drawn nowhere");
+}
+
+// What the window shows between inputs: the game as it is.
+void check_screen(const GameState& st, const ScreenModel& screen, Problems& p) {
+    const bool battle = st.screen == Screen::Battle;
+    p(screen[Widget::BattleFrame].shown == battle && screen[Widget::RefitPanel].shown == !battle,
+      "the battle and refit screens are not one of two");
+    check_battle_area(st, screen.battle, p);
+    for (int s = 0; s <= st.enemy_count; ++s) {
+        p(screen.battle.ships[static_cast<std::size_t>(s)].shown ==
+              !st.ships[static_cast<std::size_t>(s)].sank,
+          num("a ship shows unlike afloat in slot ", s));
+    }
+    const Ship& me = player(st);
+    caption_is(p, screen, Widget::BattleFrame, num("ステージ ", st.stage));
+    caption_is(p, screen, Widget::DurabilityReadout, num("耐久 ", me.durability - me.damage));
+    const bool hurt = static_cast<double>(me.damage) / me.durability > 0.8;
+    p(screen[Widget::DurabilityReadout].tint == (hurt ? Tint::Red : Tint::Black),
+      "the durability readout has the wrong colour");
+    caption_is(p, screen, Widget::PowerReadout, num("威力 ", me.power));
+    caption_is(p, screen, Widget::SpeedReadout, num("船速 ", me.speed));
+    caption_is(p, screen, Widget::RangeReadout, num("射程 ", me.range));
+    caption_is(p, screen, Widget::GunsReadout, num("砲数 ", me.guns));
+    caption_is(p, screen, Widget::FuelReadout, num("燃料 ", me.fuel));
+    p(screen[Widget::FuelReadout].tint == (me.fuel > 9 ? Tint::Black : Tint::Red),
+      "the fuel readout has the wrong colour");
+    caption_is(p, screen, Widget::SwallowShell, num("飛燕弾 ", st.swallow_shells));
+    caption_is(p, screen, Widget::BurstShell, num("炸裂弾 ", st.burst_shells));
+    caption_is(p, screen, Widget::UseRepairKit, num("修理キット ", st.repair_kits));
+    caption_is(p, screen, Widget::UseBooster, num("ブースター ", st.boosters));
+    caption_is(p, screen, Widget::ScoreReadout, num("得点 ", st.score));
+    caption_is(p, screen, Widget::TurnReadout, num("ターン ", st.turn));
+    // Starting over keeps the prompt as it was, as it always has; only the
+    // attack phase must say so.
+    const std::string& prompt = screen[Widget::OrderPrompt].caption;
+    p(prompt == "攻撃指令" || (st.phase != Phase::Attack && prompt == "移動指令"),
+      "the prompt reads " + in_quotes(prompt));
+    for (int s = 0; s < kShipSlots; ++s) {
+        const Ship& ship = st.ships[static_cast<std::size_t>(s)];
+        std::string wanted = std::to_string(s) + "(" +
+                             std::to_string(ship.durability - ship.damage) + "/" +
+                             std::to_string(ship.fuel) + ")";
+        if (s <= 1) wanted = "▲" + wanted;
+        const std::string& label = screen.battle.ship_labels[static_cast<std::size_t>(s)].text;
+        p(label == wanted, "label " + in_quotes(label) + " is not " + in_quotes(wanted));
+    }
+    const Widget chosen = st.chosen_shell == ShellKind::Swallow ? Widget::SwallowShell
+                          : st.chosen_shell == ShellKind::Burst ? Widget::BurstShell
+                                                                : Widget::NormalShell;
     int checked = 0;
-    for (const MenuItem& m : ui.speed)
-        checked += m.checked ? 1 : 0;
-    p(checked == 1, num("speed items checked: ", checked));
+    for (Widget option : {Widget::NormalShell, Widget::SwallowShell, Widget::BurstShell})
+        checked += screen[option].checked ? 1 : 0;
+    p(checked == 1 && screen[chosen].checked, num("shell options checked: ", checked));
+    p(screen.speed_checked.has_value() &&
+          st.frame_ms == 30.0f - 5.0f * static_cast<float>(*screen.speed_checked),
+      "the speed menu does not check the speed in use");
+    p(!screen.battle.board.shown ||
+          (st.phase == Phase::GameOver && screen.battle.board.text == "-Game Over-"),
+      "a board shows outside a lost game");
+}
+
+// What a frame of a turn shows: the panel as the turn began, but for the
+// score, the special shells, the shell choice and the turn counter. The game
+// as the turn began is unknown when input that waited for a turn began it.
+void check_frame(const GameState* start, const GameState& end, const ScreenModel& screen,
+                 Problems& p) {
+    p(screen[Widget::BattleFrame].shown && !screen[Widget::RefitPanel].shown,
+      "a turn plays away from the battle area");
+    caption_is(p, screen, Widget::OrderPrompt, "行動中");
+    p(!screen.battle.ghost.shown, "the move ghost shows during a turn");
+    if (start == nullptr) return;
+    check_battle_area(*start, screen.battle, p);
+    const Ship& me = player(*start);
+    caption_is(p, screen, Widget::DurabilityReadout, num("耐久 ", me.durability - me.damage));
+    caption_is(p, screen, Widget::FuelReadout, num("燃料 ", me.fuel));
+    caption_is(p, screen, Widget::PowerReadout, num("威力 ", me.power));
+    caption_is(p, screen, Widget::GunsReadout, num("砲数 ", me.guns));
+    caption_is(p, screen, Widget::UseBooster, num("ブースター ", start->boosters));
+    caption_is(p, screen, Widget::BattleFrame, num("ステージ ", start->stage));
+    const std::string& turn = screen[Widget::TurnReadout].caption;
+    p(turn == num("ターン ", start->turn) || turn == num("ターン ", end.turn),
+      "the turn readout reads " + in_quotes(turn));
+    const std::string& score = screen[Widget::ScoreReadout].caption;
+    const long long shown = std::atoll(score.substr(score.find(' ') + 1).c_str());
+    p(shown >= start->score && shown <= end.score, "the score readout reads " + in_quotes(score));
+    for (auto [w, kind] : {std::pair{Widget::SwallowShell, ShellKind::Swallow},
+                           std::pair{Widget::BurstShell, ShellKind::Burst}}) {
+        const std::string& caption = screen[w].caption;
+        p(caption == shell_caption(kind, shells_held(*start, kind)) ||
+              caption == shell_caption(kind, shells_held(end, kind)),
+          "a special shell reads " + in_quotes(caption));
+    }
 }
 
 // ---------------------------------------------------------------------------
@@ -332,17 +415,19 @@ struct Profile {
 };
 
 struct Tally {
-    long long turns = 0, actions = 0, games = 0;
+    long long turns = 0, inputs = 0, frames = 0, games = 0;
     long long clears = 0, clears_from_16 = 0, clears_at_max_stage = 0, losses = 0;
     long long purchases = 0, refused_purchases = 0, kits = 0, boosters = 0, specials = 0;
-    long long saves = 0, loads = 0, refused_loads = 0, closed_mid_turn = 0;
+    long long saves = 0, loads = 0, refused_loads = 0, waited = 0, chained = 0;
+    long long quit_mid_turn = 0, closed_mid_turn = 0;
     int highest_stage = 0;
     int highest_score = 0;
-    std::size_t longest_turn = 0;  // in pauses
+    std::size_t longest_turn = 0;  // in frames
 
     void add(const Tally& t) {
         for (auto [mine, theirs] : {std::pair{&turns, t.turns},
-                                    {&actions, t.actions},
+                                    {&inputs, t.inputs},
+                                    {&frames, t.frames},
                                     {&games, t.games},
                                     {&clears, t.clears},
                                     {&clears_from_16, t.clears_from_16},
@@ -356,6 +441,9 @@ struct Tally {
                                     {&saves, t.saves},
                                     {&loads, t.loads},
                                     {&refused_loads, t.refused_loads},
+                                    {&waited, t.waited},
+                                    {&chained, t.chained},
+                                    {&quit_mid_turn, t.quit_mid_turn},
                                     {&closed_mid_turn, t.closed_mid_turn}})
             *mine += theirs;
         highest_stage = std::max(highest_stage, t.highest_stage);
@@ -365,28 +453,41 @@ struct Tally {
 };
 
 std::ostream& operator<<(std::ostream& o, const Tally& t) {
-    return o << t.games << " games, " << t.actions << " handlers, " << t.turns << " turns, "
-             << t.clears << " clears (" << t.clears_from_16 << " from stage 16, "
-             << t.clears_at_max_stage << " at 32767), " << t.losses << " losses, " << t.purchases
-             << " purchases (" << t.refused_purchases << " refused), " << t.kits << " kits, "
-             << t.boosters << " boosters, " << t.specials << " special volleys, " << t.saves
-             << " saves, " << t.loads << " loads (" << t.refused_loads << " refused), "
+    return o << t.games << " games, " << t.inputs << " inputs, " << t.turns << " turns, "
+             << t.frames << " frames, " << t.clears << " clears (" << t.clears_from_16
+             << " from stage 16, " << t.clears_at_max_stage << " at 32767), " << t.losses
+             << " losses, " << t.purchases << " purchases (" << t.refused_purchases << " refused), "
+             << t.kits << " kits, " << t.boosters << " boosters, " << t.specials
+             << " special volleys, " << t.saves << " saves, " << t.loads << " loads ("
+             << t.refused_loads << " refused), " << t.waited << " inputs during a turn ("
+             << t.chained << " turns they began), " << t.quit_mid_turn << " quits and "
              << t.closed_mid_turn << " windows closed mid-turn; highest stage " << t.highest_stage
              << ", highest score " << t.highest_score << ", longest turn " << t.longest_turn
-             << " pauses";
+             << " frames";
 }
+
+// One program run after another: a session on the game's own generator,
+// seeded from the player's dice, with the scripted host. The save file is the
+// player's and outlives each run.
+struct Run {
+    explicit Run(unsigned seed) : random(seed) {}
+    SeededRandom random;
+    ScriptedHost host;
+    GameSession session{random, host};
+};
 
 class SoakGame {
   public:
-    SoakGame(unsigned seed, const Profile& profile) : seed_(seed), profile_(profile), dice_(seed) {
+    SoakGame(unsigned seed, const Profile& profile, Watchdog& watchdog)
+        : seed_(seed), profile_(profile), dice_(seed), watchdog_(watchdog) {
         start();
     }
 
     // Plays until the given number of turns has been fired or a fault shows;
     // a fault is reported as a test failure naming the seed.
     void play(int turns) {
-        const long long most_actions = 60LL * turns + 200;
-        while (!failed_ && tally_.turns < turns && tally_.actions < most_actions)
+        const long long most_inputs = 60LL * turns + 200;
+        while (!failed_ && tally_.turns < turns && tally_.inputs < most_inputs)
             step();
     }
 
@@ -400,56 +501,59 @@ class SoakGame {
         return std::uniform_real_distribution<float>(lo, hi)(dice_);
     }
 
-    Form1& form() { return game_->form; }
-    GameState& st() { return game_->form.st; }
-    Controls& ui() { return game_->form.ui; }
-    ScriptedServices& sys() { return game_->sys; }
+    GameSession& session() { return run_->session; }
+    const GameState& st() { return run_->session.state(); }
+    const ScreenModel& screen() { return run_->session.screen(); }
+    ScriptedHost& host() { return run_->host; }
 
-    // A fresh window, loaded with the game's own generator seeded from ours.
+    // The program starts again: a new game on the game's own generator, the
+    // save file as the last run left it.
     void start() {
-        game_ = std::make_unique<TestGame>();
+        std::optional<std::string> file;
+        if (run_) file = host().save_file;
+        run_ = std::make_unique<Run>(static_cast<unsigned>(dice_()));
+        host().save_file = file;
         ++tally_.games;
-        ScriptedServices* sys = &game_->sys;
-        sys->on_pause = [sys](int) {
-            if (sys->pauses.size() > kMostPausesInOneHandler) throw TurnNeverEnds{};
-        };
-        const unsigned game_seed = static_cast<unsigned>(dice_());
-        act("Load", [this, game_seed] { game_->load(game_seed); });
+        act("start", [this] { session().start(); });
         if (profile_.start_file != nullptr && !failed_) {
-            sys->files[kSaveFileName] = profile_.start_file(dice_);
-            sys->answers.push_back(MsgResult::Yes);
-            act("load the starting file", [this] { ui().loaddata.click(form()); });
-            act("shipablup_close", [this] { ui().shipablup_close.click(form()); });
+            host().save_file = profile_.start_file(dice_);
+            act("load the starting file", [this] { session().submit(LoadGame{}); });
+            act("next stage", [this] { session().submit(NextStage{}); });
         }
     }
 
-    // Runs one handler with a fresh record of pauses and boxes, then checks
-    // the game. `what` goes into the log that a failure report shows.
+    // Hands the game one input outside a turn, then checks the game. `what`
+    // goes into the log that a failure report shows.
     template <class Handler>
     void act(std::string what, Handler handler) {
         if (failed_) return;
-        sys().pauses.clear();
-        sys().boxes.clear();
-        sys().pictures_loaded.clear();
-        log_.push_back(what);
-        if (log_.size() > 16) log_.pop_front();
-        ++tally_.actions;
+        host().boxes.clear();
+        note(std::move(what));
+        ++tally_.inputs;
         try {
             handler();
-        } catch (const TurnNeverEnds&) {
-            fail("the handler never ends: " + std::to_string(sys().pauses.size()) + " pauses");
-            return;
-        } catch (const WindowClosing&) {
-            throw;
         } catch (const std::exception& e) {
-            fail(std::string("the handler threw: ") + e.what());
+            fail(std::string("the input threw: ") + e.what());
             return;
         }
+        if (session().playing()) return;  // the turn's own checks follow
+        check_between_inputs("after " + log_.back());
+    }
+
+    void note(std::string what) {
+        log_.push_back(std::move(what));
+        if (log_.size() > 16) log_.pop_front();
+        watchdog_.progress(seed_, log_.back());
+    }
+
+    void check_between_inputs(const std::string& when) {
         Problems p;
-        check_invariants(form(), p);
-        if (!p.empty()) fail("after " + what + ":\n" + p.text());
+        check_state(st(), p);
+        check_screen(st(), screen(), p);
+        p(session().waiting_inputs() == 0, "inputs wait with no turn playing");
+        if (!p.empty()) fail(when + ":\n" + p.text());
         tally_.highest_stage = std::max<int>(tally_.highest_stage, st().stage);
-        tally_.highest_score = std::max<int>(tally_.highest_score, st().pnt[0]);
+        tally_.highest_score = std::max<int>(tally_.highest_score, st().score);
     }
 
     void fail(const std::string& what) {
@@ -458,8 +562,8 @@ class SoakGame {
         std::string recent;
         for (const std::string& a : log_)
             recent += "    " + a + "\n";
-        ADD_FAILURE() << profile_.name << " game with seed " << seed_ << ", handler "
-                      << tally_.actions << ": " << what << "\n  last handlers:\n"
+        ADD_FAILURE() << profile_.name << " game with seed " << seed_ << ", input " << tally_.inputs
+                      << ": " << what << "\n  last inputs:\n"
                       << recent << "  replay with CIRROVANE_SOAK_SEED=" << seed_;
     }
 
@@ -487,31 +591,60 @@ class SoakGame {
     }
 
     // Where a click goes: anywhere, or at the flagship to end stages sooner.
-    std::pair<float, float> point() {
-        if (chance(profile_.hunt) && st().afloat(kFlagship)) {
-            return {st().ship_x[kFlagship] + uniform(-4, 4),
-                    st().ship_y[kFlagship] + uniform(-4, 4)};
-        }
+    Point point() {
+        const Ship& flagship = st().ships[kFlagship];
+        if (chance(profile_.hunt) && flagship.afloat())
+            return {flagship.x + uniform(-4, 4), flagship.y + uniform(-4, 4)};
         if (chance(0.1)) {
-            const int s = roll(st().enemy_count + 1);
-            return {st().ship_x[s] + uniform(-20, 20), st().ship_y[s] + uniform(-20, 20)};
+            const Ship& ship = st().ships[static_cast<std::size_t>(roll(st().enemy_count + 1))];
+            return {ship.x + uniform(-20, 20), ship.y + uniform(-20, 20)};
         }
         return {coordinate(400), coordinate(200)};
     }
 
-    static std::string where(const char* what, std::pair<float, float> xy) {
+    static std::string where(const std::string& what, Point at) {
         std::ostringstream o;
-        o << what << " (" << xy.first << ", " << xy.second << ")";
+        o << what << " (" << at.x << ", " << at.y << ")";
         return o.str();
     }
 
+    // Any input at all, as one might arrive in the middle of a turn.
+    Input any_input() {
+        switch (roll(13)) {
+            case 0:
+                return BattleClick{point()};
+            case 1:
+                return PointerMoved{point()};
+            case 2:
+                return Buy{static_cast<RefitItem>(roll(static_cast<int>(kRefitItems)))};
+            case 3:
+                return ConfirmPurchase{};
+            case 4:
+                return NextStage{};
+            case 5:
+                return SaveGame{};
+            case 6:
+                return LoadGame{};
+            case 7:
+                return StartOver{};
+            case 8:
+                return ChooseSpeed{static_cast<AnimationSpeed>(roll(5))};
+            case 9:
+                return UseRepairKit{};
+            case 10:
+                return UseBooster{};
+            default:
+                return ChooseShell{static_cast<ShellKind>(roll(3))};
+        }
+    }
+
     void step() {
-        const bool battle = ui().sky.visible;
-        const bool over = st().mode == mode::kGameover;
+        const bool battle = st().screen == Screen::Battle;
+        const bool over = st().phase == Phase::GameOver;
         // After a loss the player mostly starts over or loads.
         if (over && chance(0.3)) {
             if (chance(0.5)) {
-                act("restartbutton", [this] { ui().restartbutton.click(form()); });
+                act("start over", [this] { session().submit(StartOver{}); });
                 check_new_game();
             } else {
                 load();
@@ -520,252 +653,344 @@ class SoakGame {
         }
         const int r = roll(100);
         if (battle) {
-            if (r < 45) return mouse_down();
-            if (r < 60) return mouse_move();
+            if (r < 45) return battle_click();
+            if (r < 60) return pointer_moved();
         } else {
-            if (r < 25) return pick_item();
-            if (r < 50) return kettei();
-            if (r < 60) return start_stage();
+            if (r < 25) return offer_item();
+            if (r < 50) return confirm();
+            if (r < 60) return next_stage();
         }
-        if (r < 66) return select_bullet(roll(3));
+        if (r < 66) return choose_shell(static_cast<ShellKind>(roll(3)));
         if (r < 70) return repair_kit();
         if (r < 74) return booster();
-        if (r < 78) return speed(roll(5));
+        if (r < 78) return speed(static_cast<AnimationSpeed>(roll(5)));
         if (r < 85) return save();
         if (r < 93) return load();
         if (r < 95) {
-            act("restartgame", [this] { ui().restartgame.click(form()); });
+            act("start over", [this] { session().submit(StartOver{}); });
             return check_new_game();
         }
         if (r < 96) {
             // The program ends; the player starts it again.
-            act("game_endbutton", [this] { ui().game_endbutton.click(form()); });
-            expect(sys().closed, "game_endbutton did not close the window");
+            act("quit", [this] { session().submit(QuitGame{}); });
+            expect(host().quits == 1 && session().quitting(), "quitting did not quit");
             return start();
         }
-        if (battle && st().mode == mode::kAttack && r < 98) return close_mid_turn();
-        if (battle) mouse_down();
+        if (battle) battle_click();
     }
 
-    void mouse_down() {
-        const auto xy = point();
+    void battle_click() {
+        const Point at = point();
         const GameState before = st();
-        const bool special = (ui().bullet(1).value && st().ammo[1] > 0) ||
-                             (ui().bullet(2).value && st().ammo[2] > 0);
-        act(where(("MouseDown in " + before.mode).c_str(), xy),
-            [this, xy] { ui().Picture1.mouse_down(form(), 1, 0, xy.first, xy.second); });
-        if (failed_ || before.mode != mode::kAttack) return;
-
-        // A whole turn has been played.
-        ++tally_.turns;
-        tally_.longest_turn = std::max(tally_.longest_turn, sys().pauses.size());
+        const bool special = before.chosen_shell != ShellKind::Normal &&
+                             shells_held(before, before.chosen_shell) > 0;
+        act(where(std::string("click in the battle area, phase ") +
+                      std::to_string(static_cast<int>(before.phase)),
+                  at),
+            [this, at] { session().submit(BattleClick{at}); });
+        if (failed_ || !session().playing()) return;
+        expect(before.phase == Phase::Attack, "a turn began outside the attack phase");
         tally_.specials += special ? 1 : 0;
-        const GameState& after = st();
-        expect(count_shells_in_flight(form()) == 0, "the turn ended with shells in flight");
-        expect(after.turn == add_whole(before.turn, 1) || ui().shipablup.visible,
-               "the turn counter did not advance by one");
-        expect(after.bullet_kind == 0 && ui().bullet(0).value,
+        worked_out(&before, st());
+        play_back(before);
+    }
+
+    // A whole turn has been worked out: the game is in its final state. The
+    // game before it is known unless input that waited for a turn began it.
+    void worked_out(const GameState* before, const GameState& after) {
+        ++tally_.turns;
+        expect(shells_in_flight(after) == 0, "the turn ended with shells in flight");
+        expect(after.chosen_shell == ShellKind::Normal && after.volley_shell == ShellKind::Normal,
                "the shell kind was not reset after the volley");
-        // The score only grows during a turn, and sticks at the top.
-        expect(
-            after.pnt[0] >= before.pnt[0],
-            num("the score fell during a turn from ", before.pnt[0]) + num(" to ", after.pnt[0]));
-        if (after.mode == mode::kGameover) {
+        const bool cleared = after.screen == Screen::Refit;
+        if (after.phase == Phase::GameOver) {
             ++tally_.losses;
-            expect(after.sunk(kPlayer) && ui().gameover.visible &&
-                       ui().gameover.caption == "-Game Over-",
+            expect(!player(after).afloat() && player(after).sank && !cleared,
+                   "a loss is not a loss");
+        } else {
+            expect(after.phase == Phase::Move, "the turn did not return to the move order");
+        }
+        tally_.clears += cleared ? 1 : 0;
+        if (before == nullptr) return;
+        expect(after.turn == add_whole(before->turn, 1), "the turn counter did not advance by one");
+        // The score only grows during a turn, and sticks at the top.
+        expect(after.score >= before->score,
+               num("the score fell during a turn from ", before->score) + num(" to ", after.score));
+        if (cleared) {
+            tally_.clears_from_16 += before->stage >= 16 ? 1 : 0;
+            tally_.clears_at_max_stage += before->stage == kWholeMax ? 1 : 0;
+            expect(after.stage == add_whole(before->stage, 1),
+                   num("a clear of stage ", before->stage) + num(" led to stage ", after.stage));
+        } else {
+            expect(after.stage == before->stage, "the stage changed without a clear");
+        }
+    }
+
+    // What the whole of a turn showed: at least its glide; the results of a
+    // clear in its last frame, and no board otherwise.
+    void shown(const GameState* before, const GameState& after, std::size_t frames,
+               const std::optional<std::string>& board) {
+        tally_.longest_turn = std::max(tally_.longest_turn, frames);
+        expect(frames >= 20,
+               num("a turn showed only ", static_cast<long long>(frames)) + " frames");
+        if (after.screen != Screen::Refit) {
+            expect(!board, "a board showed during a turn that cleared nothing");
+            return;
+        }
+        std::string clear = "Stage ";
+        if (before != nullptr) {
+            clear += std::to_string(before->stage) + " Clear!! +" +
+                     std::to_string(clamp_whole(before->stage * 10LL + 100)) + "\r\n";
+        }
+        expect(board && board->starts_with(clear),
+               "the last frame of a clear shows " + in_quotes(board.value_or("no board")));
+    }
+
+    // Shows the turn's frames one by one, checking each, while the player may
+    // do anything at all: what they do waits for the end of the turn, and
+    // orders among it play the next turn straight after. Now and then the
+    // player quits, or closes the window, in the middle of a turn.
+    void play_back(const GameState& start) {
+        enum class Meddle { None, Inputs, Quit, Close } meddle = Meddle::None;
+        const int r = roll(100);
+        if (r < 20) meddle = Meddle::Inputs;
+        if (r == 20) meddle = Meddle::Quit;
+        if (r == 21) meddle = Meddle::Close;
+        const int at_frame = roll(120);
+
+        std::optional<GameState> before = start;
+        GameState after = st();
+        std::size_t frames = 0;
+        std::optional<std::string> board;
+        bool handed_over = false;
+        while (const std::optional<int> pause = session().advance()) {
+            if (st() != after) {
+                // Input that waited began another turn, from a game unseen.
+                shown(before ? &*before : nullptr, after, frames, board);
+                before.reset();
+                after = st();
+                ++tally_.chained;
+                worked_out(nullptr, after);
+                frames = 0;
+            }
+            ++frames;
+            ++tally_.frames;
+            if (frames > kMostFramesInOneTurn) return fail("the turn never ends");
+            if (*pause < 0) return fail(num("a frame lasts ", *pause));
+            Problems p;
+            check_state(after, p);
+            check_frame(before ? &*before : nullptr, after, screen(), p);
+            if (!p.empty())
+                return fail(num("at frame ", static_cast<long long>(frames)) + ":\n" + p.text());
+            board = screen().battle.board.shown ? std::optional(screen().battle.board.text)
+                                                : std::nullopt;
+            if (handed_over || static_cast<int>(frames) != at_frame || meddle == Meddle::None)
+                continue;
+            if (meddle == Meddle::Close) {
+                // The window closes: the program ends at once.
+                ++tally_.closed_mid_turn;
+                note("close the window mid-turn");
+                return start_again();
+            }
+            handed_over = true;
+            std::vector<Input> inputs;
+            if (meddle == Meddle::Quit) {
+                inputs.push_back(QuitGame{});
+            } else if (chance(0.3)) {
+                // Both orders of the next turn, given ahead.
+                inputs = {BattleClick{point()}, BattleClick{point()}};
+            } else {
+                for (int i = 1 + roll(4); i > 0; --i)
+                    inputs.push_back(any_input());
+            }
+            for (const Input& input : inputs) {
+                note(num("input of kind ", static_cast<long long>(input.index())) +
+                     " during the turn");
+                ++tally_.waited;
+                session().submit(input);
+            }
+            expect(session().waiting_inputs() >= 1, "an input during a turn did not wait");
+            expect(host().quits == 0, "the game quit during a turn");
+        }
+        shown(before ? &*before : nullptr, after, frames, board);
+        if (meddle == Meddle::Quit && handed_over) {
+            ++tally_.quit_mid_turn;
+            expect(host().quits == 1 && session().quitting(), "quitting mid-turn did not quit");
+            return start_again();
+        }
+        // A loss shows its board once the turn is over, unless the player has
+        // moved on meanwhile.
+        if (!handed_over && after.phase == Phase::GameOver) {
+            expect(screen().battle.board.shown && screen().battle.board.text == "-Game Over-",
                    "a loss is not shown as one");
-        } else {
-            expect(after.mode == mode::kMove, "the turn did not return to move");
         }
-        if (ui().shipablup.visible) {
-            ++tally_.clears;
-            tally_.clears_from_16 += before.stage >= 16 ? 1 : 0;
-            tally_.clears_at_max_stage += before.stage == kWholeMax ? 1 : 0;
-            expect(after.stage == add_whole(before.stage, 1),
-                   num("a clear of stage ", before.stage) + num(" led to stage ", after.stage));
-            expect(after.sunk(kPlayer) == false, "the refit screen opened after a loss");
-        } else {
-            expect(after.stage == before.stage, "the stage changed without a clear");
-        }
+        check_between_inputs("after the turn");
     }
 
-    void mouse_move() {
-        const auto xy = point();
-        act(where(("MouseMove in " + st().mode).c_str(), xy),
-            [this, xy] { ui().Picture1.mouse_move(form(), 0, 0, xy.first, xy.second); });
+    void start_again() {
+        if (failed_) return;
+        start();
     }
 
-    // The window closes at a pause of the turn: the handler must unwind at
-    // once, and the player starts the program again.
-    void close_mid_turn() {
-        sys().close_at_pause = roll(120);
-        try {
-            mouse_down();
-        } catch (const WindowClosing&) {
-            ++tally_.closed_mid_turn;
-            ++tally_.turns;
-            start();
-        }
-        sys().close_at_pause = -1;
+    void pointer_moved() {
+        const Point at = point();
+        act(where("pointer moved", at), [this, at] { session().submit(PointerMoved{at}); });
     }
 
-    void select_bullet(int i) {
+    void choose_shell(ShellKind kind) {
         const GameState before = st();
-        act("bullet(" + std::to_string(i) + ")",
-            [this, i] { cirrovane::select_bullet(form(), i); });
+        act(num("choose shell ", static_cast<int>(kind)),
+            [this, kind] { session().submit(ChooseShell{kind}); });
         // A special kind out of stock cannot be chosen, or it would fly for free.
-        if (i != 0 && before.ammo[i] <= 0) {
-            expect(ui().bullet(0).value &&
-                       (st().bullet_kind == 0 || st().bullet_kind == before.bullet_kind),
+        if (kind != ShellKind::Normal && shells_held(before, kind) <= 0) {
+            expect(st().chosen_shell == ShellKind::Normal,
                    "a special kind out of stock was chosen");
         }
     }
 
     void repair_kit() {
         const GameState before = st();
-        act("repairkit", [this] { ui().repairkit.click(form()); });
-        const int used = before.repkit_count - st().repkit_count;
+        act("repair kit", [this] { session().submit(UseRepairKit{}); });
+        const int used = before.repair_kits - st().repair_kits;
         tally_.kits += used;
-        expect(used == 0 || (used == 1 && before.dmg[0] > 0 && ui().sky.visible),
-               num("the repair kit count went down by ", used));
-        expect(st().dmg[0] <= before.dmg[0], "a repair kit added damage");
+        expect(used == 0 ||
+                   (used == 1 && player(before).damage > 0 && before.screen == Screen::Battle),
+               num("the repair kits went down by ", used));
+        expect(player(st()).damage <= player(before).damage, "a repair kit added damage");
     }
 
     void booster() {
         const GameState before = st();
-        act("boostuse", [this] { ui().boostuse.click(form()); });
-        const int used = before.boost_count - st().boost_count;
+        act("booster", [this] { session().submit(UseBooster{}); });
+        const int used = before.boosters - st().boosters;
         tally_.boosters += used;
-        expect(used == 0 || (used == 1 && before.mode == mode::kMove && st().boost_on),
-               num("the booster count went down by ", used));
+        expect(used == 0 || (used == 1 && before.phase == Phase::Move && st().booster_armed),
+               num("the boosters went down by ", used));
     }
 
-    void speed(int i) {
-        act("speed(" + std::to_string(i) + ")",
-            [this, i] { ui().speed(i).indexed_click(form(), ui().speed(i).index); });
-        expect(st().wait_ms == 30.0f - 5.0f * i, "the speed item set the wrong wait");
+    void speed(AnimationSpeed choice) {
+        act(num("speed ", static_cast<int>(choice)),
+            [this, choice] { session().submit(ChooseSpeed{choice}); });
+        expect(st().frame_ms == 30.0f - 5.0f * static_cast<float>(choice),
+               "the speed menu set the wrong frame pause");
     }
 
-    void pick_item() {
-        static constexpr Button Controls::*kItems[] = {
-            &Controls::hpup,     &Controls::powup,  &Controls::rngup,  &Controls::spdup,
-            &Controls::gunup,    &Controls::fuelup, &Controls::hienup, &Controls::sakuup,
-            &Controls::repkitup, &Controls::boostup};
-        Button& button = ui().*kItems[roll(10)];
-        act(button.name, [this, &button] { button.click(form()); });
-        expect(ui().kettei.visible, button.name + " did not arm kettei");
+    void offer_item() {
+        const auto item = static_cast<RefitItem>(roll(static_cast<int>(kRefitItems)));
+        act(num("offer item ", static_cast<int>(item)),
+            [this, item] { session().submit(Buy{item}); });
+        expect(screen()[Widget::ConfirmPurchase].shown && st().selected_item == item,
+               "offering an item did not show the confirm button");
     }
 
-    void kettei() {
-        if (!ui().kettei.visible) return pick_item();
+    void confirm() {
+        if (!screen()[Widget::ConfirmPurchase].shown) return offer_item();
         const GameState before = st();
-        act("kettei of " + before.enhans_key, [this] { ui().kettei.click(form()); });
+        const RefitItem item = *before.selected_item;
+        act(num("confirm item ", static_cast<int>(item)),
+            [this] { session().submit(ConfirmPurchase{}); });
         if (failed_) return;
         const GameState& after = st();
-        const int paid = before.pnt[0] - after.pnt[0];
+        const int paid = before.score - after.score;
         if (paid == 0) {
             ++tally_.refused_purchases;
         } else {
             ++tally_.purchases;
         }
         // A purchase pays the price it showed; a refusal pays nothing.
-        const whole price = before.enhans_key == "hp"    ? before.price_hp
-                            : before.enhans_key == "pow" ? before.price_pow
-                            : before.enhans_key == "rng" ? before.price_rng
-                            : before.enhans_key == "spd" ? before.price_spd
-                            : before.enhans_key == "gun" ? before.price_gun
-                                                         : whole{100};
-        expect(
-            paid == 0 || paid == price,
-            num("a purchase of " + before.enhans_key + " cost ", paid) + num(" at price ", price));
+        expect(paid == 0 || paid == price_of(before, item),
+               num("a purchase of item ", static_cast<int>(item)) + num(" cost ", paid) +
+                   num(" at price ", price_of(before, item)));
         // Stocks rise one at a time and never past ten by a purchase.
-        const std::pair<whole, whole> stocks[] = {{before.ammo[1], after.ammo[1]},
-                                                  {before.ammo[2], after.ammo[2]},
-                                                  {before.repkit_count, after.repkit_count},
-                                                  {before.boost_count, after.boost_count}};
+        const std::pair<whole, whole> stocks[] = {{before.swallow_shells, after.swallow_shells},
+                                                  {before.burst_shells, after.burst_shells},
+                                                  {before.repair_kits, after.repair_kits},
+                                                  {before.boosters, after.boosters}};
         for (auto [was, now] : stocks) {
             expect(now == was || (now == was + 1 && now <= 10),
                    num("a purchase took a stock from ", was) + num(" to ", now));
         }
-        expect(after.gun[0] == before.gun[0] || after.gun[0] == before.gun[0] + 1,
+        expect(player(after).guns == player(before).guns ||
+                   player(after).guns == player(before).guns + 1,
                "a purchase changed the guns by more than one");
-        expect(!ui().kettei.visible && ui().enhanscap.caption.empty(),
-               "kettei did not clear the description");
+        expect(!screen()[Widget::ConfirmPurchase].shown &&
+                   screen()[Widget::ItemDescription].caption.empty(),
+               "confirming did not clear the description");
     }
 
-    void start_stage() {
-        act("shipablup_close", [this] { ui().shipablup_close.click(form()); });
-        expect(ui().sky.visible && st().mode == mode::kMove && st().turn == 1,
-               "the next stage did not start in move at turn 1");
+    void next_stage() {
+        act("next stage", [this] { session().submit(NextStage{}); });
+        expect(st().screen == Screen::Battle && st().phase == Phase::Move && st().turn == 1,
+               "the next stage did not start in the move order at turn 1");
     }
 
     void check_new_game() {
-        expect(st().stage == 1 && st().turn == 1 && st().pnt[0] == 0 && st().mode == mode::kMove &&
-                   ui().sky.visible,
+        expect(st().stage == 1 && st().turn == 1 && st().score == 0 && st().phase == Phase::Move &&
+                   st().screen == Screen::Battle && !screen().battle.board.shown,
                "start over did not give a new game");
     }
 
-    void answer() { sys().answers.assign(1, chance(0.75) ? MsgResult::Yes : MsgResult::No); }
+    void answer() { host().answers.assign(1, chance(0.75)); }
 
     void save() {
         answer();
-        const bool yes = sys().answers.front() == MsgResult::Yes;
-        const bool refit = ui().shipablup.visible;
+        const bool yes = host().answers.front();
+        const bool refit = st().screen == Screen::Refit;
+        const FileProblem problems[] = {FileProblem::WriteFailed, FileProblem::ForeignLink,
+                                        FileProblem::Unconfirmed};
         const bool broken = chance(0.1);
-        if (broken) sys().write_errors[kSaveFileName] = FileError::WriteFailed;
-        const auto file_before = sys().files.find(kSaveFileName) != sys().files.end()
-                                     ? std::optional(sys().files[kSaveFileName])
-                                     : std::nullopt;
+        if (broken) host().write_problem = problems[roll(3)];
+        const bool lands = !broken || host().write_problem == FileProblem::Unconfirmed;
+        const std::optional<std::string> file_before = host().save_file;
         const GameState st_before = st();
-        const Controls ui_before = ui();
-        act(std::string("savedata, answering ") + (yes ? "Yes" : "No") +
-                (broken ? ", write fails" : ""),
-            [this] { ui().savedata.click(form()); });
-        sys().write_errors.clear();
-        sys().answers.clear();
-        expect(st() == st_before && ui() == ui_before, "saving changed the game");
-        const auto it = sys().files.find(kSaveFileName);
-        const auto file_after = it != sys().files.end() ? std::optional(it->second) : std::nullopt;
-        if (refit && yes && !broken) {
+        const ScreenModel screen_before = screen();
+        act(std::string("save, answering ") + (yes ? "Yes" : "No") +
+                (broken ? num(", the write meets problem ", static_cast<int>(host().write_problem))
+                        : ""),
+            [this] { session().submit(SaveGame{}); });
+        host().write_problem = FileProblem::None;
+        host().answers.clear();
+        expect(st() == st_before && screen() == screen_before, "saving changed the game");
+        if (refit && yes && lands) {
             ++tally_.saves;
-            expect(file_after == save_text(st()), "the save file is not the game");
+            expect(host().save_file == save_text(st()), "the save file is not the game");
         } else {
-            expect(file_after == file_before, "a refused save changed the file");
+            expect(host().save_file == file_before, "a refused save changed the file");
         }
     }
 
     // What the save file holds when the player loads: the last save, a
     // hand-made file, a damaged one or none at all.
     void choose_file() {
-        auto& files = sys().files;
+        std::optional<std::string>& file = host().save_file;
         // A player with a favourite file goes back to it after most losses.
-        if (profile_.start_file != nullptr && st().mode == mode::kGameover && chance(0.7)) {
-            files[kSaveFileName] = profile_.start_file(dice_);
+        if (profile_.start_file != nullptr && st().phase == Phase::GameOver && chance(0.7)) {
+            file = profile_.start_file(dice_);
             return;
         }
         const int r = roll(20);
         if (r < 8) return;  // the last save, if any
         if (r < 12) {
-            files[kSaveFileName] =
-                hand_made_files()[roll(static_cast<int>(hand_made_files().size()))];
+            file = hand_made_files()[static_cast<std::size_t>(
+                roll(static_cast<int>(hand_made_files().size())))];
             return;
         }
         if (r < 13) {
-            files[kSaveFileName] = hunter_file(static_cast<whole>(16 + roll(3)));
+            file = hunter_file(static_cast<whole>(16 + roll(3)));
             return;
         }
         if (r < 14) {
-            files.erase(kSaveFileName);
+            file.reset();
             return;
         }
         if (r < 15) {
-            sys().read_errors[kSaveFileName] =
-                chance(0.5) ? FileError::Unreadable : FileError::NotAFile;
+            const FileProblem problems[] = {FileProblem::Unreadable, FileProblem::NotAFile,
+                                            FileProblem::ForeignLink};
+            host().read_problem = problems[roll(3)];
             return;
         }
         // Damage a sound file.
-        std::string text = files.count(kSaveFileName) != 0 ? files[kSaveFileName] : save_text(st());
+        std::string text = file ? *file : save_text(st());
         switch (roll(7)) {
             case 0:
                 text.resize(static_cast<std::size_t>(roll(static_cast<int>(text.size()) + 1)));
@@ -797,25 +1022,23 @@ class SoakGame {
                 break;
             }
         }
-        files[kSaveFileName] = text;
+        file = text;
     }
 
     void load() {
         choose_file();
         answer();
-        const bool yes = sys().answers.front() == MsgResult::Yes;
+        const bool yes = host().answers.front();
         std::optional<SavedValues> good;
-        if (sys().read_errors.empty()) {
-            const auto it = sys().files.find(kSaveFileName);
-            if (it != sys().files.end()) good = values_in(it->second);
-        }
+        if (host().read_problem == FileProblem::None && host().save_file)
+            good = values_in(*host().save_file);
         const GameState st_before = st();
-        const Controls ui_before = ui();
-        act(std::string("loaddata, answering ") + (yes ? "Yes" : "No") +
-                (good ? "" : ", file unusable"),
-            [this] { ui().loaddata.click(form()); });
-        sys().read_errors.clear();
-        sys().answers.clear();
+        const ScreenModel screen_before = screen();
+        act(std::string("load, answering ") + (yes ? "Yes" : "No") +
+                (good ? "" : ", the file unusable"),
+            [this] { session().submit(LoadGame{}); });
+        host().read_problem = FileProblem::None;
+        host().answers.clear();
         if (failed_) return;
         if (yes && good) {
             ++tally_.loads;
@@ -824,19 +1047,21 @@ class SoakGame {
                        num("the game does not hold what line ", static_cast<long long>(i) + 1) +
                            num(" of the file held: ", (*good)[i]));
             }
-            expect(ui().shipablup.visible && !ui().gameover.visible,
+            expect(st().screen == Screen::Refit && !screen().battle.board.shown,
                    "a load did not open the refit screen");
-            expect(st().mode == st_before.mode, "a load changed the mode");
+            expect(st().phase == st_before.phase, "a load changed the phase");
         } else {
             tally_.refused_loads += yes ? 1 : 0;
-            expect(st() == st_before && ui() == ui_before, "a refused load changed the game");
+            expect(st() == st_before && screen() == screen_before,
+                   "a refused load changed the game");
         }
     }
 
     unsigned seed_;
     const Profile& profile_;
     std::mt19937 dice_;
-    std::unique_ptr<TestGame> game_;
+    Watchdog& watchdog_;
+    std::unique_ptr<Run> run_;
     std::deque<std::string> log_;
     Tally tally_;
     bool failed_ = false;
@@ -844,6 +1069,7 @@ class SoakGame {
 
 Tally soak(const Profile& profile, unsigned first_seed) {
     const Settings settings;
+    Watchdog watchdog(profile.name);
     Tally total;
     std::vector<unsigned> seeds;
     if (settings.only_seed) {
@@ -853,7 +1079,7 @@ Tally soak(const Profile& profile, unsigned first_seed) {
             seeds.push_back(first_seed + static_cast<unsigned>(i));
     }
     for (unsigned seed : seeds) {
-        SoakGame game(seed, profile);
+        SoakGame game(seed, profile, watchdog);
         game.play(settings.turns);
         total.add(game.tally());
         if (game.failed()) break;
@@ -885,6 +1111,9 @@ TEST(Soak, RandomPlayerKeepsTheGameConsistent) {
     EXPECT_GT(t.refused_loads, 0) << t;
     EXPECT_GT(t.specials, 0) << t;
     EXPECT_GT(t.kits + t.boosters, 0) << t;
+    EXPECT_GT(t.waited, 0) << t;
+    EXPECT_GT(t.chained, 0) << t;
+    EXPECT_GT(t.quit_mid_turn, 0) << t;
     EXPECT_GT(t.closed_mid_turn, 0) << t;
 }
 

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <initializer_list>
+#include <vector>
+
+#include "savefile/save_file.h"
+#include "scripted_host.h"
+#include "scripted_random.h"
+#include "session/game_session.h"
+
+namespace cirrovane::testing {
+
+// A game session on scripted draws (then a fixed seed) and a scripted host,
+// whose turns the test plays back frame by frame, as the window's clock would.
+class TestSession {
+  public:
+    explicit TestSession(std::uint64_t seed = 1) : random(seed) {}
+
+    // A new game as the program starts one, the given draws first.
+    void start(const std::vector<float>& draws = {});
+    // Hands over an input, then plays back whatever turn it set going to its
+    // end, showing every frame to on_frame first.
+    void play(const Input& input);
+    // Loads a save of `record` through the data menu, the new fleet placed by
+    // `fleet`, and sets out from the refit screen: how a player reaches a
+    // ship and a stage of their own.
+    void set_out(const SaveRecord& record, const std::vector<float>& fleet = {});
+
+    const GameState& state() const { return session.state(); }
+    const ScreenModel& screen() { return session.screen(); }
+
+    ScriptedRandom random;
+    ScriptedHost host;
+    GameSession session{random, host};
+
+    // Called with the screen of each frame played back, and its pause.
+    std::function<void(const ScreenModel&, int pause_ms)> on_frame;
+    // The pauses of the frames the last play showed.
+    std::vector<int> pauses;
+};
+
+}  // namespace cirrovane::testing
