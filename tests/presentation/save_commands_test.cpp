@@ -229,13 +229,24 @@ TEST_F(SaveCommands, AFileThatCannotBeLoadedLeavesTheGameAsItWas) {
         ASSERT_EQ(other.host.boxes.size(), 2u);
         const ScriptedHost::Box& box = other.host.boxes[1];
         EXPECT_FALSE(box.question);
-        EXPECT_EQ(box.message.text, c.message);
+        EXPECT_EQ(box.message.text, std::string(c.message) + "（" + other.host.folder + "）");
         EXPECT_EQ(box.message.title, "データ読込");
         EXPECT_EQ(box.message.icon, c.icon);
         EXPECT_EQ(other.state(), state) << "the game changed";
         EXPECT_EQ(other.screen(), screen) << "the screen changed";
         EXPECT_EQ(other.random.taken, draws) << "a fleet was drawn";
     }
+}
+
+TEST_F(SaveCommands, AFolderThatCannotBeToldIsLeftOutOfTheMessage) {
+    TestSession other(3);
+    other.start();
+    other.host.folder.clear();
+
+    other.play(LoadGame{});
+
+    ASSERT_EQ(other.host.boxes.size(), 2u);
+    EXPECT_EQ(other.host.boxes[1].message.text, "セーブデータ spdata.txt が見つかりません");
 }
 
 }  // namespace

@@ -75,8 +75,8 @@ void GameSession::load_game_now() {
     // file leaves the game exactly as it was.
     const SaveFileText file = host_.read_save(kMostSaveBytes);
     if (file.problem != FileProblem::None) {
-        host_.tell({looked_in(host_, file_problem(file.problem)), kLoadTitle,
-                    problem_icon(file.problem)});
+        host_.tell(
+            {looked_in(host_, file_problem(file.problem)), kLoadTitle, problem_icon(file.problem)});
         return;
     }
     const std::variant<SaveRecord, SaveError> parsed = parse_save(file.bytes);

@@ -32,12 +32,16 @@ class ScriptedHost final : public Host {
     // old file; an unconfirmed write lands and says so.
     FileProblem write_problem = FileProblem::None;
 
+    // The folder the save is said to be in; empty when it cannot be told.
+    std::string folder = "/home/player/.local/share/cirrovane";
+
     int quits = 0;
 
     bool ask(const Message& message) override;
     void tell(const Message& message) override;
     SaveFileText read_save(std::size_t most) override;
     FileProblem write_save(std::string_view bytes) override;
+    std::string save_folder_name() override { return folder; }
     void quit() override { ++quits; }
 };
 
