@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QApplication>
@@ -82,12 +84,16 @@ TEST_F(Accessibility, EveryControlHasANameAndARole) {
 
     // The menus, their items and the speed menu's check mark.
     QAccessibleInterface* bar = reader(window().menuBar());
-    ASSERT_EQ(bar->childCount(), 2);
+    ASSERT_EQ(bar->childCount(), 3);
     EXPECT_EQ(str(bar->child(0)->text(QAccessible::Name)), "データ");
     EXPECT_EQ(str(bar->child(1)->text(QAccessible::Name)), "速度");
+    EXPECT_EQ(str(bar->child(2)->text(QAccessible::Name)), "表示");
     QAccessibleInterface* data = reader(find<QMenu>("data_menu"));
-    ASSERT_EQ(data->childCount(), 3);
+    ASSERT_GE(data->childCount(), 4);
     EXPECT_EQ(str(data->child(2)->text(QAccessible::Name)), "保　存");
+    // The key is read with the item, apart from its name.
+    EXPECT_EQ(str(data->child(2)->text(QAccessible::Accelerator)), "Ctrl+S");
+    EXPECT_EQ(str(data->child(data->childCount() - 1)->text(QAccessible::Name)), "終了");
     QAccessibleInterface* speed = reader(find<QMenu>("speed_menu"));
     ASSERT_EQ(speed->childCount(), 5);
     EXPECT_EQ(str(speed->child(2)->text(QAccessible::Name)), "普通");
@@ -119,9 +125,12 @@ TEST_F(Accessibility, LabelsReadTheirCaptionsAsLinesAndAreNamedWhenEmpty) {
 
 TEST_F(Accessibility, TheBattleAreaDescribesTheOrderTheShipsAndTheBoard) {
     const std::vector<std::string> start = description_lines();
-    ASSERT_GE(start.size(), 2u);
+    ASSERT_GE(start.size(), 3u);
     EXPECT_EQ(start[0], "移動指令");
-    EXPECT_EQ(start[1].rfind("▲0(100/30) ▲1(", 0), 0u) << start[1];
+    const Ship& ship = cirrovane::player(session().state());
+    EXPECT_EQ(start[1], "照準 (" + std::to_string(std::lround(ship.x)) + ", " +
+                            std::to_string(std::lround(ship.y)) + ")");
+    EXPECT_EQ(start[2].rfind("▲0(100/30) ▲1(", 0), 0u) << start[2];
 
     // The prompt changes as the turn begins; frames that move the ships and
     // their labels change no word.

@@ -80,7 +80,7 @@ TEST(NewFleet, EveryShipInPlayStandsAtItsCentreWithItsLabelAndNothingElseShows) 
     // pointer moves.
     EXPECT_EQ(area.preview, (PreviewLine{175, 149, 175, 149, Tint::Black}));
     EXPECT_EQ(game.screen()[Widget::BattleArea].spoken_description,
-              "移動指令\n▲0(100/30) ▲1(90/25) 2(90/25)");
+              "移動指令\n照準 (175, 149)\n▲0(100/30) ▲1(90/25) 2(90/25)");
 }
 
 TEST(NewFleet, EachEnemyTypeShowsItsOwnPictureAtItsOwnSize) {

@@ -178,6 +178,7 @@ TEST_F(SaveCommands, LoadingASaveRestoresProgressOnTheRefitScreenWithANewFleet) 
     UiState ui = before.ui;
     ui.scene.board = BattleScene::Board::Hidden;
     place_fleet(ui.scene, state);
+    ui.cursor = {player(state).x, player(state).y};
     ScreenModel want = before.screen;
     compose_screen(state, ui, want);
     EXPECT_EQ(game.state(), state) << "the load changed more of the game";

@@ -1,5 +1,6 @@
 #include "layout/window_layout.h"
 
+#include <algorithm>
 #include <array>
 
 namespace cirrovane {
@@ -128,6 +129,8 @@ constexpr std::array<std::pair<Widget, RefitItem>, kRefitItems> kBuyButtons{{
 constexpr std::array<const char*, kAnimationSpeeds> kSpeedCaptions{"遅", "やや遅", "普通", "やや速",
                                                                    "速"};
 
+constexpr std::array<const char*, kMostZoom> kZoomCaptions{"等倍", "2倍", "3倍", "4倍"};
+
 }  // namespace
 
 std::span<const WidgetSpec> window_layout() { return kLayout; }
@@ -160,5 +163,9 @@ Widget option_for(ShellKind kind) {
 }
 
 const char* speed_caption(AnimationSpeed speed) { return kSpeedCaptions[index_of(speed)]; }
+
+const char* zoom_caption(int zoom) {
+    return kZoomCaptions[static_cast<std::size_t>(std::clamp(zoom, 1, kMostZoom) - 1)];
+}
 
 }  // namespace cirrovane

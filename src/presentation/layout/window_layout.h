@@ -105,8 +105,13 @@ inline constexpr const char* kDataMenu = "データ";
 inline constexpr const char* kStartOverItem = "最初から";
 inline constexpr const char* kLoadItem = "読　込";
 inline constexpr const char* kSaveItem = "保　存";
+inline constexpr const char* kQuitItem = "終了";
 inline constexpr const char* kSpeedMenu = "速度";
 const char* speed_caption(AnimationSpeed speed);
+// The view menu: the whole window at one to four times its size.
+inline constexpr const char* kViewMenu = "表示";
+inline constexpr int kMostZoom = 4;
+const char* zoom_caption(int zoom);  // "等倍", "2倍" …; zoom from 1 to kMostZoom
 
 // The battle area's things: their sizes, and the board's place.
 inline constexpr int kBattleWidth = 400;

@@ -1,6 +1,7 @@
 #include "screen/captions.h"
 
 #include <array>
+#include <cmath>
 
 namespace cirrovane {
 
@@ -65,6 +66,10 @@ const char* prompt_caption(OrderPrompt prompt) {
             break;
     }
     return "移動指令";
+}
+
+std::string cursor_caption(float x, float y) {
+    return "照準 (" + std::to_string(std::lround(x)) + ", " + std::to_string(std::lround(y)) + ")";
 }
 
 std::string ship_label(int slot, const Ship& ship) {

@@ -30,6 +30,10 @@ std::string shell_caption(ShellKind kind, whole held);
 enum class OrderPrompt : std::uint8_t { Move, Attack, Acting };
 const char* prompt_caption(OrderPrompt prompt);
 
+// Where the keyboard's cursor points, for a screen reader: "照準 (120, 45)",
+// in whole battle-area pixels.
+std::string cursor_caption(float x, float y);
+
 // Beside each ship: its slot, durability left and fuel, the player and the
 // flagship marked.
 std::string ship_label(int slot, const Ship& ship);

@@ -87,6 +87,11 @@ void compose_battle(const GameState& state, const UiState& ui, BattleAreaModel& 
                      : scene.board == BattleScene::Board::GameOver ? kGameOverBoard
                                                                    : kBoardAtStart;
     out.fleet_placed = scene.fleet_placed;
+    // Shown while the game waits for an order, and then only on the battle
+    // screen: in a turn, keys wait for its end.
+    const bool ordering = state.phase == Phase::Move || state.phase == Phase::Attack;
+    out.cursor = {ui.cursor.x, ui.cursor.y,
+                  state.screen == Screen::Battle && ordering && ui.prompt != OrderPrompt::Acting};
 }
 
 // Captions are what a screen reader says; an empty one gives way to the
@@ -130,6 +135,8 @@ ScreenModel initial_screen() {
 
 std::string describe_battle(const ScreenModel& screen) {
     std::string text = screen[Widget::OrderPrompt].caption;
+    if (screen.battle.cursor.shown)
+        text += "\n" + cursor_caption(screen.battle.cursor.x, screen.battle.cursor.y);
     std::string ships;
     for (const PlacedText& label : screen.battle.ship_labels) {
         if (!label.shown) continue;

@@ -49,6 +49,14 @@ struct PreviewLine {
     friend bool operator==(const PreviewLine&, const PreviewLine&) = default;
 };
 
+// The keyboard's cursor, a small crosshair centred on the pixel an order
+// would go to. Shown while the game waits for an order.
+struct Crosshair {
+    float x = 0, y = 0;
+    bool shown = false;
+    friend bool operator==(Crosshair, Crosshair) = default;
+};
+
 // Everything drawn in the battle area, bottom first as listed.
 struct BattleAreaModel {
     std::array<Sprite, kShipSlots> ships;
@@ -59,6 +67,7 @@ struct BattleAreaModel {
     PreviewLine preview;
     PlacedText damage;  // red, in the damage style
     PlacedText board;   // centred, in the board style
+    Crosshair cursor;   // on top of everything, while the area has the focus
     // Goes up whenever a fleet is placed: the enemy pictures are read again,
     // so a picture a player has replaced shows from the next stage on.
     unsigned fleet_placed = 0;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "battle/angle.h"
 #include "layout/window_layout.h"
 #include "screen/battle_scene.h"
 #include "screen/captions.h"
@@ -21,6 +22,11 @@ struct UiState {
     } line;
     float ghost_left = 0, ghost_top = 0;
     bool ghost_shown = false;
+
+    // Where the keyboard points in the battle area, always inside it. The
+    // mouse moves it too, and it goes back to the player's ship whenever the
+    // game waits for a move order anew.
+    Point cursor;
 
     // The refit description: its first words, an item as it was offered
     // (with the price it had then), or nothing after a purchase.

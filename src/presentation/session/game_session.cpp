@@ -67,6 +67,8 @@ void GameSession::handle(const Input& input) {
                    [this](const UseRepairKit&) { use_repair_kit(state_); },
                    [this](const UseBooster&) { arm_booster(state_); },
                    [this](const ChooseShell& s) { choose_shell(state_, s.kind); },
+                   [this](const MoveCursor& m) { move_cursor(m.dx, m.dy); },
+                   [this](const OrderAtCursor&) { on_battle_click(ui_.cursor); },
                },
                input);
     handling_ = false;
@@ -101,8 +103,10 @@ const ScreenModel& GameSession::screen() {
 void GameSession::on_battle_click(Point at) {
     if (state_.screen != Screen::Battle) return;
     if (state_.phase == Phase::Move) {
+        place_cursor(at);
         if (give_move_order(state_, at)) ui_.prompt = OrderPrompt::Attack;
     } else if (state_.phase == Phase::Attack) {
+        place_cursor(at);
         begin_turn(at);
     }
 }
@@ -144,15 +148,43 @@ void GameSession::finish_turn() {
     playing_ = false;
     if (timeline_.outcome == TurnOutcome::Cleared) place_fleet(ui_.scene, state_);
     ui_.prompt = OrderPrompt::Move;
+    cursor_to_player();
 }
 
+// The mouse's own point gives the order and the preview, as it always has;
+// the cursor follows it as far as the battle area goes.
 void GameSession::on_pointer_moved(Point at) {
     if (state_.screen != Screen::Battle) return;
     if (state_.phase == Phase::Move) {
+        place_cursor(at);
         preview_move(at);
     } else if (state_.phase == Phase::Attack) {
+        place_cursor(at);
         preview_aim(at);
     }
+}
+
+// A key moves the cursor, and the preview follows it just as it follows the
+// mouse.
+void GameSession::move_cursor(int dx, int dy) {
+    if (state_.screen != Screen::Battle ||
+        (state_.phase != Phase::Move && state_.phase != Phase::Attack))
+        return;
+    place_cursor({ui_.cursor.x + static_cast<float>(dx), ui_.cursor.y + static_cast<float>(dy)});
+    on_pointer_moved(ui_.cursor);
+}
+
+void GameSession::place_cursor(Point at) {
+    // NaN compares false both ways and would pass a clamp unchanged.
+    const auto inside = [](float v, float size) {
+        return std::isnan(v) ? 0.0f : std::clamp(v, 0.0f, size - 1);
+    };
+    ui_.cursor = {inside(at.x, kSkyWidth), inside(at.y, kSkyHeight)};
+}
+
+void GameSession::cursor_to_player() {
+    const Ship& ship = player(state_);
+    place_cursor({ship.x, ship.y});
 }
 
 void GameSession::preview_move(Point at) {
@@ -199,7 +231,9 @@ void GameSession::confirm() {
 }
 
 void GameSession::next_stage_now() {
-    if (state_.screen == Screen::Refit) next_stage(state_);
+    if (state_.screen != Screen::Refit) return;
+    next_stage(state_);
+    cursor_to_player();
 }
 
 void GameSession::start_over() {
@@ -216,6 +250,7 @@ void GameSession::show_new_game() {
     ui_.line.x1 = ui_.line.x2 = ship.x;
     ui_.line.y1 = ui_.line.y2 = ship.y;
     ui_.ghost_shown = false;
+    cursor_to_player();
 }
 
 void GameSession::quit() {

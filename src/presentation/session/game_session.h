@@ -46,6 +46,9 @@ class GameSession {
     void handle(const Input& input);
     void on_battle_click(Point at);
     void on_pointer_moved(Point at);
+    void move_cursor(int dx, int dy);
+    void place_cursor(Point at);
+    void cursor_to_player();
     void buy(RefitItem item);
     void confirm();
     void next_stage_now();

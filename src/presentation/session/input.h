@@ -32,9 +32,15 @@ struct UseBooster {};
 struct ChooseShell {
     ShellKind kind;
 };
+// The keyboard's way to point: the arrow keys move a cursor over the battle
+// area, and Enter or Space gives the order where it stands.
+struct MoveCursor {
+    int dx = 0, dy = 0;  // battle-area pixels
+};
+struct OrderAtCursor {};
 
-using Input =
-    std::variant<BattleClick, PointerMoved, Buy, ConfirmPurchase, NextStage, SaveGame, LoadGame,
-                 StartOver, QuitGame, ChooseSpeed, UseRepairKit, UseBooster, ChooseShell>;
+using Input = std::variant<BattleClick, PointerMoved, Buy, ConfirmPurchase, NextStage, SaveGame,
+                           LoadGame, StartOver, QuitGame, ChooseSpeed, UseRepairKit, UseBooster,
+                           ChooseShell, MoveCursor, OrderAtCursor>;
 
 }  // namespace cirrovane

@@ -87,6 +87,7 @@ void GameSession::load_game_now() {
     load_game(state_, std::get<SaveRecord>(parsed), random_);
     ui_.scene.board = BattleScene::Board::Hidden;
     place_fleet(ui_.scene, state_);
+    cursor_to_player();
 }
 
 }  // namespace cirrovane
