@@ -83,16 +83,25 @@ TEST_F(Window, IsAFixedWindowWithAMenuBarOverA433By313ClientArea) {
     EXPECT_FALSE(window().windowIcon().isNull());
 
     const QList<QAction*> menus = window().menuBar()->actions();
-    ASSERT_EQ(menus.size(), 2);
+    ASSERT_EQ(menus.size(), 3);
     EXPECT_EQ(menus[0]->text(), "データ");
     EXPECT_EQ(menus[1]->text(), "速度");
-    QStringList data, speed;
-    for (QAction* a : menus[0]->menu()->actions())
-        data << a->text();
-    for (QAction* a : menus[1]->menu()->actions())
-        speed << a->text() + (a->isChecked() ? "*" : "");
-    EXPECT_EQ(data, QStringList({"最初から", "読　込", "保　存"}));
-    EXPECT_EQ(speed, QStringList({"遅", "やや遅", "普通*", "やや速", "速"}));
+    EXPECT_EQ(menus[2]->text(), "表示");
+    // Each item as caption, key and check mark; the captions are the game's
+    // own, the keys stand beside them.
+    const auto items = [&](int menu) {
+        QStringList said;
+        for (QAction* a : menus[menu]->menu()->actions()) {
+            if (a->isSeparator()) continue;
+            const QString keys = a->shortcut().toString();
+            said << a->text() + (keys.isEmpty() ? "" : " " + keys) + (a->isChecked() ? "*" : "");
+        }
+        return said;
+    };
+    EXPECT_EQ(items(0),
+              QStringList({"最初から Ctrl+N", "読　込 Ctrl+O", "保　存 Ctrl+S", "終了 Ctrl+Q"}));
+    EXPECT_EQ(items(1), QStringList({"遅", "やや遅", "普通*", "やや速", "速"}));
+    EXPECT_EQ(items(2), QStringList({"等倍 Ctrl+0*", "2倍", "3倍", "4倍"}));
 }
 
 TEST_F(Window, FontsComeFromTheLayoutInPixelsWithJapaneseFromTheJapaneseFont) {

@@ -13,6 +13,14 @@ namespace cirrovane::desktop {
 
 namespace {
 
+// The default font's size, in pixels at 1×: 9 pt at 96 dpi, the size the
+// layout was drawn for.
+constexpr int kDefaultPixels = 12;
+// The round indicator of a shell option at 1×.
+constexpr int kOptionIndicator = 11;
+
+int g_zoom = 1;  // the whole application's, as its default font is
+
 // The shell options are laid out 12 and 13 pixels tall, less than the round
 // indicator Fusion draws, so the indicator is made to fit them.
 class GameStyle : public QProxyStyle {
@@ -22,7 +30,7 @@ class GameStyle : public QProxyStyle {
     int pixelMetric(PixelMetric metric, const QStyleOption* option,
                     const QWidget* widget) const override {
         if (metric == PM_ExclusiveIndicatorWidth || metric == PM_ExclusiveIndicatorHeight)
-            return 11;
+            return kOptionIndicator * g_zoom;
         return QProxyStyle::pixelMetric(metric, option, widget);
     }
 };
@@ -45,11 +53,10 @@ void prepare_application(QApplication& app) {
 
     // The default font keeps its family for Latin text, but Japanese must come
     // from the Japanese font rather than whatever fallback the system picks
-    // first, which is often a Chinese face. 12 px is 9 pt at 96 dpi, the size
-    // the layout was drawn for.
+    // first, which is often a Chinese face.
     QFont font = QApplication::font();
     font.setFamilies({font.family(), kJapaneseFont});
-    font.setPixelSize(12);
+    font.setPixelSize(kDefaultPixels * g_zoom);
     QApplication::setFont(font);
 
     // Message boxes speak Japanese whatever the system's locale.
@@ -58,19 +65,27 @@ void prepare_application(QApplication& app) {
         QApplication::installTranslator(translator);
 }
 
-QFont font_for(const TextStyle& style) {
+void zoom_application(int zoom) {
+    if (zoom == g_zoom) return;
+    g_zoom = zoom;
+    QFont font = QApplication::font();
+    font.setPixelSize(kDefaultPixels * zoom);
+    QApplication::setFont(font);
+}
+
+QFont font_for(const TextStyle& style, int zoom) {
     const QFont base = QApplication::font();
     QFont q;
     if (style.face == Face::Gothic)
         q.setFamilies({kJapaneseFont});
     else
         q.setFamilies(base.families());
+    // Rounded at 1×, then multiplied, so that every zoom is the same text
+    // exactly that many times as large.
     if (style.points > 0)
-        q.setPixelSize(static_cast<int>(std::lround(style.points * 96 / 72)));
-    else if (base.pixelSize() > 0)
-        q.setPixelSize(base.pixelSize());
+        q.setPixelSize(static_cast<int>(std::lround(style.points * 96 / 72)) * zoom);
     else
-        q.setPointSizeF(base.pointSizeF());
+        q.setPixelSize(kDefaultPixels * zoom);
     q.setBold(style.bold);
     q.setItalic(style.italic);
     return q;

@@ -24,8 +24,13 @@ void prepare_application(QApplication& app);
 // The Qt font for a text style. Every attribute is set explicitly, so a
 // control never inherits its frame's font the way Qt would otherwise pass it
 // down. Points become pixels at 96 dpi: the layout is in pixels and must not
-// grow with the screen's resolution.
-QFont font_for(const TextStyle& style);
+// grow with the screen's resolution. At a zoom the pixels are that many
+// times as many: the text is drawn at the larger size, never blown up.
+QFont font_for(const TextStyle& style, int zoom = 1);
+
+// The parts of the look every window shares, at a zoom: the default font,
+// which the menu bar and the message boxes use, and the style's own sizes.
+void zoom_application(int zoom);
 
 // A caption as Qt shows it: captions break lines with "\r\n", and a lone "\r"
 // or "\n" breaks too rather than showing as a stray character.

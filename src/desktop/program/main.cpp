@@ -8,6 +8,7 @@
 #include "files/program_folder.h"
 #include "game/desktop_game.h"
 #include "look/app_setup.h"
+#include "look/zoom_setting.h"
 #include "program/command_line.h"
 #include "program/first_paint.h"
 #include "program/quit_signals.h"
@@ -46,6 +47,7 @@ int main(int argc, char** argv) {
     DesktopGame game(random);
     game.pictures().set_data_folder(data_folder);
     game.start();
+    game.window().set_zoom(starting_zoom(game.window()));
     report_first_paint_if_asked(game.window());
     game.window().show();
     return QApplication::exec();

@@ -2,6 +2,7 @@
 
 #include <QAccessible>
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -29,7 +30,17 @@ constexpr std::size_t kFirstLabel = kBlast + 1;
 constexpr std::size_t kPreview = kFirstLabel + kShipSlots;
 constexpr std::size_t kDamage = kPreview + 1;
 constexpr std::size_t kBoard = kDamage + 1;
-constexpr std::size_t kItems = kBoard + 1;
+constexpr std::size_t kCursor = kBoard + 1;
+constexpr std::size_t kItems = kCursor + 1;
+
+// The crosshair: four arms of a few pixels around the pixel it points at,
+// which stays clear so that what lies under it shows.
+constexpr int kCrosshairReach = 5;
+constexpr int kCrosshairGap = 2;
+
+// An arrow key moves the cursor one pixel, ten with Shift.
+constexpr int kCursorStep = 1;
+constexpr int kCursorLeap = 10;
 
 const QColor kSky(224, 240, 255);
 
@@ -62,9 +73,9 @@ BattleArea::BattleArea(PictureStore& pictures, QWidget* parent)
     : QWidget(parent), pictures_(pictures), items_(kItems) {
     install_accessibility();
     setMouseTracking(true);
-    // Tab reaches the area, so that a screen reader reads its description; a
-    // click still leaves the focus where it was.
-    setFocusPolicy(Qt::TabFocus);
+    // Tab and a click give the area the focus: its arrow keys then move the
+    // cursor, and a screen reader reads its description.
+    setFocusPolicy(Qt::StrongFocus);
     // paintEvent fills its whole area, so Qt need not clear it first.
     setAttribute(Qt::WA_OpaquePaintEvent);
 
@@ -80,6 +91,17 @@ BattleArea::BattleArea(PictureStore& pictures, QWidget* parent)
     text_item(kDamage, kDamageStyle, Tint::Red, false);
     text_item(kBoard, kBoardStyle, Tint::Black, true);
     items_[kPreview].kind = Item::Kind::Line;
+    items_[kCursor].kind = Item::Kind::Crosshair;
+}
+
+void BattleArea::set_zoom(int zoom) {
+    if (zoom == zoom_) return;
+    zoom_ = zoom;
+    update();
+}
+
+QRect BattleArea::zoomed(const QRect& box) const {
+    return QRect(box.topLeft() * zoom_, box.size() * zoom_);
 }
 
 void BattleArea::render(const BattleAreaModel& model) {
@@ -98,18 +120,19 @@ void BattleArea::render(const BattleAreaModel& model) {
     show_line(items_[kPreview], model.preview);
     show_text(items_[kDamage], model.damage);
     show_text(items_[kBoard], model.board);
+    show_crosshair(items_[kCursor], model.cursor);
 
-    if (repaint_all) dirty_.assign(1, rect());
+    if (repaint_all) dirty_.assign(1, QRect(0, 0, kBattleWidth, kBattleHeight));
     if (dirty_.empty()) return;
     QRegion region;
     if (dirty_.size() > kMostDirtyBoxes) {
         QRect all;
         for (const QRect& part : dirty_)
             all |= part;
-        region = all;
+        region = zoomed(all);
     } else {
         for (const QRect& part : dirty_)
-            region += part;
+            region += zoomed(part);
     }
     update(region);
     dirty_.clear();
@@ -210,13 +233,27 @@ void BattleArea::show_line(Item& item, const PreviewLine& line) {
     mark(item);
 }
 
+void BattleArea::show_crosshair(Item& item, const Crosshair& cursor) {
+    const QPointF at(px(cursor.x), px(cursor.y));
+    if (item.visible == cursor.shown && item.from == at) return;
+    mark(item);
+    item.visible = cursor.shown;
+    item.from = at;
+    item.box = QRect(at.toPoint(), at.toPoint())
+                   .adjusted(-kCrosshairReach, -kCrosshairReach, kCrosshairReach, kCrosshairReach);
+    mark(item);
+}
+
 void BattleArea::paintEvent(QPaintEvent* event) {
     QPainter p(this);
     p.fillRect(event->rect(), kSky);
     const QRegion& region = event->region();
+    // Everything is placed in battle-area pixels; the zoom is the painter's.
+    // Text under it is drawn from its outlines at the larger size.
+    p.scale(zoom_, zoom_);
     for (const Item& item : items_) {
         if (!item.visible ||
-            !region.intersects(item.box.adjusted(-kMargin, -kMargin, kMargin, kMargin)))
+            !region.intersects(zoomed(item.box.adjusted(-kMargin, -kMargin, kMargin, kMargin))))
             continue;
         switch (item.kind) {
             case Item::Kind::Picture:
@@ -231,8 +268,13 @@ void BattleArea::paintEvent(QPaintEvent* event) {
                 p.setPen(QPen(colour_of(item.tint), kPreviewLineWidth, Qt::SolidLine, Qt::FlatCap));
                 p.drawLine(item.from, item.to);
                 break;
+            case Item::Kind::Crosshair:
+                // Only the keyboard uses it, and the keys go where the focus is.
+                if (hasFocus()) draw_crosshair(p, item);
+                break;
         }
     }
+    p.resetTransform();
     // Tab can reach the area, so it shows when it has the focus.
     if (hasFocus()) {
         QStyleOptionFocusRect option;
@@ -248,7 +290,7 @@ void BattleArea::draw_picture(QPainter& p, const Item& item) {
     if (size.isEmpty()) return;
     // Pixel art stays crisp at any scale: the target starts and ends on whole
     // device pixels and is filled by nearest-neighbour sampling.
-    const qreal dpr = p.device()->devicePixelRatioF();
+    const qreal dpr = p.device()->devicePixelRatioF() * zoom_;
     const auto device = [dpr](int v) { return std::round(v * dpr) / dpr; };
     const QRectF target(
         QPointF(device(item.box.x()), device(item.box.y())),
@@ -271,6 +313,18 @@ void BattleArea::draw_text(QPainter& p, const Item& item) const {
     }
 }
 
+// Whole pixels, filled rather than stroked, so that the arms stay one pixel
+// of the area wide and sharp at every zoom.
+void BattleArea::draw_crosshair(QPainter& p, const Item& item) {
+    const QPoint at = item.from.toPoint();
+    const int arm = kCrosshairReach - kCrosshairGap + 1;
+    const QColor ink(0, 0, 0);
+    p.fillRect(QRect(at.x() - kCrosshairReach, at.y(), arm, 1), ink);
+    p.fillRect(QRect(at.x() + kCrosshairGap, at.y(), arm, 1), ink);
+    p.fillRect(QRect(at.x(), at.y() - kCrosshairReach, 1, arm), ink);
+    p.fillRect(QRect(at.x(), at.y() + kCrosshairGap, 1, arm), ink);
+}
+
 void BattleArea::focusInEvent(QFocusEvent* event) {
     QWidget::focusInEvent(event);
     update();
@@ -281,8 +335,35 @@ void BattleArea::focusOutEvent(QFocusEvent* event) {
     update();
 }
 
-void BattleArea::mousePressEvent(QMouseEvent* event) { emit pressed(event->position()); }
+void BattleArea::mousePressEvent(QMouseEvent* event) { emit pressed(unzoomed(event->position())); }
 
-void BattleArea::mouseMoveEvent(QMouseEvent* event) { emit pointer_moved(event->position()); }
+void BattleArea::mouseMoveEvent(QMouseEvent* event) {
+    emit pointer_moved(unzoomed(event->position()));
+}
+
+void BattleArea::keyPressEvent(QKeyEvent* event) {
+    const int step = event->modifiers() & Qt::ShiftModifier ? kCursorLeap : kCursorStep;
+    switch (event->key()) {
+        case Qt::Key_Left:
+            emit cursor_moved(-step, 0);
+            return;
+        case Qt::Key_Right:
+            emit cursor_moved(step, 0);
+            return;
+        case Qt::Key_Up:
+            emit cursor_moved(0, -step);
+            return;
+        case Qt::Key_Down:
+            emit cursor_moved(0, step);
+            return;
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+        case Qt::Key_Space:
+            emit order_at_cursor();
+            return;
+        default:
+            QWidget::keyPressEvent(event);
+    }
+}
 
 }  // namespace cirrovane::desktop

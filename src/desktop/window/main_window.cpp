@@ -8,12 +8,15 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <algorithm>
 #include <optional>
 #include <utility>
+#include <variant>
 #include <vector>
 
 #include "files/picture_store.h"
 #include "look/app_setup.h"
+#include "look/zoom_setting.h"
 #include "screen/compose.h"
 #include "window/battle_area.h"
 #include "window/shell_option.h"
@@ -99,13 +102,44 @@ MainWindow::MainWindow(PictureStore& pictures, std::function<void(const Input&)>
     setWindowIcon(QIcon(pictures_.pixmap(Picture::Player)));
     client_ = new QWidget(this);
     client_->setObjectName("client");
-    client_->setFixedSize(kClientWidth, kClientHeight);
     setCentralWidget(client_);
     build_widgets();
     build_menus();
+    set_zoom(1);
     render(initial_screen());
     // The window takes exactly the menu bar and the fixed client area.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+void MainWindow::set_zoom(int zoom) {
+    zoom = std::clamp(zoom, 1, kMostZoom);
+    if (zoom == zoom_) return;
+    zoom_ = zoom;
+    zoom_application(zoom);
+    client_->setFixedSize(kClientWidth * zoom, kClientHeight * zoom);
+    for (const WidgetSpec& spec : window_layout())
+        lay_out_widget(spec);
+    battle_->set_zoom(zoom);
+    for (int z = 1; z <= kMostZoom; ++z)
+        zoom_items_[static_cast<std::size_t>(z - 1)]->setChecked(z == zoom);
+}
+
+void MainWindow::lay_out_widget(const WidgetSpec& spec) {
+    QWidget* w = widget(spec.widget);
+    w->setFont(font_for(spec.style, zoom_));
+    const Box& box = spec.box;
+    if (box.width > 0) {
+        w->setGeometry(box.left * zoom_, box.top * zoom_, box.width * zoom_, box.height * zoom_);
+    } else {
+        // A label with no width of its own takes the size of its text.
+        w->move(box.left * zoom_, box.top * zoom_);
+        w->adjustSize();
+    }
+}
+
+void MainWindow::choose_zoom(int zoom) {
+    set_zoom(zoom);
+    remember_zoom(zoom_);
 }
 
 MainWindow::~MainWindow() = default;
@@ -124,11 +158,6 @@ void MainWindow::build_widgets() {
         const WidgetSpec& spec = *made;
         QWidget* w = make_widget(spec);
         w->setObjectName(spec.object_name);
-        w->setFont(font_for(spec.style));
-        if (spec.box.width > 0)
-            w->setGeometry(spec.box.left, spec.box.top, spec.box.width, spec.box.height);
-        else
-            w->move(spec.box.left, spec.box.top);
         widgets_[index_of(spec.widget)] = w;
     }
 }
@@ -146,6 +175,11 @@ QWidget* MainWindow::make_widget(const WidgetSpec& spec) {
             connect(battle_, &BattleArea::pointer_moved, this, [this](QPointF at) {
                 submit_(PointerMoved{{static_cast<float>(at.x()), static_cast<float>(at.y())}});
             });
+            connect(battle_, &BattleArea::cursor_moved, this, [this](int dx, int dy) {
+                submit_(MoveCursor{dx, dy});
+            });
+            connect(battle_, &BattleArea::order_at_cursor, this,
+                    [this] { submit_(OrderAtCursor{}); });
             return battle_;
         case WidgetKind::Button: {
             auto* button = new QPushButton(parent);
@@ -178,14 +212,25 @@ QWidget* MainWindow::make_widget(const WidgetSpec& spec) {
 void MainWindow::build_menus() {
     QMenu* data_menu = menuBar()->addMenu(kDataMenu);
     data_menu->setObjectName("data_menu");
-    const std::pair<const char*, Input> data_items[] = {
-        {kStartOverItem, StartOver{}}, {kLoadItem, LoadGame{}}, {kSaveItem, SaveGame{}}};
-    const char* const data_names[] = {"start_over_item", "load_item", "save_item"};
-    for (std::size_t i = 0; i < std::size(data_items); ++i) {
-        QAction* item = data_menu->addAction(data_items[i].first);
-        item->setObjectName(data_names[i]);
-        connect(item, &QAction::triggered, this,
-                [this, order = data_items[i].second] { submit_(order); });
+    struct DataItem {
+        const char* caption;
+        const char* keys;
+        const char* name;
+        Input order;
+    };
+    const DataItem data_items[] = {
+        {kStartOverItem, "Ctrl+N", "start_over_item", StartOver{}},
+        {kLoadItem, "Ctrl+O", "load_item", LoadGame{}},
+        {kSaveItem, "Ctrl+S", "save_item", SaveGame{}},
+        {kQuitItem, "Ctrl+Q", "quit_item", QuitGame{}},
+    };
+    for (const DataItem& entry : data_items) {
+        // Leaving stands apart from the game's own commands.
+        if (std::holds_alternative<QuitGame>(entry.order)) data_menu->addSeparator();
+        QAction* item = data_menu->addAction(entry.caption);
+        item->setObjectName(entry.name);
+        item->setShortcut(QKeySequence(entry.keys));
+        connect(item, &QAction::triggered, this, [this, order = entry.order] { submit_(order); });
     }
 
     QMenu* speed_menu = menuBar()->addMenu(kSpeedMenu);
@@ -200,6 +245,33 @@ void MainWindow::build_menus() {
         connect(item, &QAction::triggered, this, [this, choice] { submit_(ChooseSpeed{choice}); });
         speed_items_[i] = item;
     }
+    build_view_menu();
+}
+
+// The zoom is the window's alone: it changes nothing in the game, so it is
+// applied at once, even while a turn plays.
+void MainWindow::build_view_menu() {
+    QMenu* view_menu = menuBar()->addMenu(kViewMenu);
+    view_menu->setObjectName("view_menu");
+    for (int z = 1; z <= kMostZoom; ++z) {
+        QAction* item = view_menu->addAction(zoom_caption(z));
+        item->setObjectName(QStringLiteral("zoom_%1").arg(z));
+        item->setCheckable(true);
+        connect(item, &QAction::triggered, this, [this, z] { choose_zoom(z); });
+        zoom_items_[static_cast<std::size_t>(z - 1)] = item;
+    }
+    zoom_items_[0]->setShortcut(QKeySequence("Ctrl+0"));
+    // Larger and smaller are keys without items of their own, as in most
+    // programs. Ctrl+= is what a US keyboard sends for Ctrl++ without Shift.
+    auto* larger = new QAction(this);
+    larger->setObjectName("zoom_in");
+    larger->setShortcuts({QKeySequence("Ctrl++"), QKeySequence("Ctrl+=")});
+    connect(larger, &QAction::triggered, this, [this] { choose_zoom(zoom_ + 1); });
+    auto* smaller = new QAction(this);
+    smaller->setObjectName("zoom_out");
+    smaller->setShortcuts({QKeySequence("Ctrl+-")});
+    connect(smaller, &QAction::triggered, this, [this] { choose_zoom(zoom_ - 1); });
+    addActions({larger, smaller});
 }
 
 void MainWindow::render(const ScreenModel& screen) {

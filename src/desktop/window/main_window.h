@@ -27,6 +27,12 @@ class MainWindow : public QMainWindow {
 
     void render(const ScreenModel& screen);
 
+    // The whole window at `zoom` times its size (1 to kMostZoom): every
+    // control, its text, the battle area and the menus. The view menu and its
+    // keys choose it; a choice there is remembered for the next start.
+    void set_zoom(int zoom);
+    int zoom() const { return zoom_; }
+
     QWidget* widget(Widget w) const { return widgets_[index_of(w)]; }
     BattleArea* battle_area() const { return battle_; }
 
@@ -40,6 +46,9 @@ class MainWindow : public QMainWindow {
   private:
     void build_widgets();
     void build_menus();
+    void build_view_menu();
+    void choose_zoom(int zoom);
+    void lay_out_widget(const WidgetSpec& spec);
     QWidget* make_widget(const WidgetSpec& spec);
     void render_widget(const WidgetSpec& spec, const WidgetState& now, bool first);
 
@@ -49,6 +58,8 @@ class MainWindow : public QMainWindow {
     BattleArea* battle_ = nullptr;
     std::array<QWidget*, kWidgets> widgets_{};
     std::array<QAction*, kAnimationSpeeds> speed_items_{};
+    std::array<QAction*, kMostZoom> zoom_items_{};
+    int zoom_ = 0;  // none until the window is first laid out
 
     // The screen as last shown; nothing is pushed twice.
     ScreenModel shown_;
