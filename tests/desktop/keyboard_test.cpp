@@ -1,0 +1,125 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QTest>
+
+#include "game_window.h"
+#include "window/battle_area.h"
+
+namespace cirrovane::desktop::testing {
+namespace {
+
+class Keyboard : public GameWindow {
+  protected:
+    void SetUp() override {
+        GameWindow::SetUp();
+        show();
+        QApplication::setActiveWindow(&window());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window()));
+    }
+    QWidget* area() const { return window().battle_area(); }
+    void press(Qt::Key key, Qt::KeyboardModifiers mods = {}) { QTest::keyClick(area(), key, mods); }
+    Point ship() const {
+        const Ship& s = cirrovane::player(session().state());
+        return {s.x, s.y};
+    }
+    Point cursor() const { return session().ui().cursor; }
+    // A menu key, pressed once the window is active again after any box.
+    void menu_key(Qt::Key key) {
+        QApplication::setActiveWindow(&window());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window()));
+        QTest::keyClick(&window(), key, Qt::ControlModifier);
+    }
+};
+
+TEST_F(Keyboard, AClickFocusesTheAreaAndItsKeysGiveEveryOrder) {
+    EXPECT_FALSE(area()->hasFocus());
+    click_battle(player());
+    EXPECT_TRUE(area()->hasFocus()) << "a click gives the area the focus";
+    ASSERT_EQ(session().state().phase, Phase::Attack);
+
+    const Point from = cursor();
+    press(Qt::Key_Right);
+    press(Qt::Key_Right);
+    press(Qt::Key_Up, Qt::ShiftModifier);
+    EXPECT_EQ(cursor(), (Point{from.x + 2, from.y - 10}));
+    EXPECT_EQ(session().ui().line.tint, Tint::Red) << "the aim follows the cursor";
+    press(Qt::Key_Space);
+    ASSERT_TRUE(session().playing());
+
+    // Keys pressed during the turn wait for its end, then start from the ship.
+    press(Qt::Key_Left, Qt::ShiftModifier);
+    press(Qt::Key_Return);
+    EXPECT_EQ(session().waiting_inputs(), 2u);
+    finish_turn();
+    const Point at = ship();
+    EXPECT_EQ(session().state().phase, Phase::Attack);
+    EXPECT_EQ(cirrovane::player(session().state()).dest_x, std::max(0.0f, at.x - 10));
+    press(Qt::Key_Down);
+    press(Qt::Key_Enter);  // the keypad's
+    EXPECT_TRUE(session().playing());
+}
+
+TEST_F(Keyboard, TheMenuKeysStartOverLoadSaveAndQuit) {
+    click_battle(player());
+    ASSERT_EQ(session().state().phase, Phase::Attack);
+    menu_key(Qt::Key_N);
+    EXPECT_EQ(session().state().phase, Phase::Move) << "Ctrl+N starts over";
+
+    answer_next_box(QMessageBox::Ok);
+    menu_key(Qt::Key_S);
+    answer_next_box(QMessageBox::No);
+    menu_key(Qt::Key_O);
+    EXPECT_EQ(boxes, std::vector<std::string>({"保存は強化画面でのみ可能です", "読込みますか?"}));
+
+    menu_key(Qt::Key_Q);
+    EXPECT_TRUE(process_until([&] { return !window().isVisible(); })) << "Ctrl+Q quits";
+}
+
+// The crosshair at (50, 50) over an empty sky: four arms of four pixels with
+// the centre clear, drawn only while the area has the focus, and as crisp at
+// every zoom.
+TEST_F(Keyboard, TheCrosshairShowsWhileTheAreaHasTheFocus) {
+    ScreenModel scene = game->screen();
+    BattleAreaModel& battle = scene.battle;
+    for (Sprite& s : battle.ships)
+        s.shown = false;
+    for (PlacedText& label : battle.ship_labels)
+        label.shown = false;
+    battle.cursor = {50, 50, true};
+    const QRgb ink = qRgb(0, 0, 0);
+    for (int zoom : {1, 3}) {
+        SCOPED_TRACE("zoom " + std::to_string(zoom));
+        window().set_zoom(zoom);
+        window().render(scene);
+        const auto inked = [&] {
+            QTest::qWait(20);
+            const QImage shot = area()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+            const int s = static_cast<int>(shot.devicePixelRatio()) * zoom;
+            QStringList at;
+            int device_ink = 0;
+            for (int y = 40 * s; y < 60 * s; ++y) {
+                for (int x = 40 * s; x < 60 * s; ++x) {
+                    if (shot.pixel(x, y) != ink) continue;
+                    ++device_ink;
+                    at << QString("%1,%2").arg(x / s).arg(y / s);
+                }
+            }
+            at.removeDuplicates();
+            EXPECT_EQ(device_ink, at.size() * s * s) << "each pixel of an arm a solid square";
+            return at;
+        };
+        widget(Widget::StartOver)->setFocus();
+        EXPECT_TRUE(inked().isEmpty());
+        area()->setFocus(Qt::TabFocusReason);
+        const QStringList arms = inked();
+        EXPECT_EQ(arms.size(), 16);
+        for (const char* p : {"45,50", "48,50", "52,50", "55,50", "50,45", "50,48", "50,55"})
+            EXPECT_TRUE(arms.contains(p)) << p;
+        for (const char* p : {"50,50", "49,50", "51,50", "50,49"})
+            EXPECT_FALSE(arms.contains(p)) << p;
+    }
+}
+
+}  // namespace
+}  // namespace cirrovane::desktop::testing
