@@ -610,7 +610,7 @@ class SoakGame {
 
     // Any input at all, as one might arrive in the middle of a turn.
     Input any_input() {
-        switch (roll(13)) {
+        switch (roll(15)) {
             case 0:
                 return BattleClick{point()};
             case 1:
@@ -633,6 +633,10 @@ class SoakGame {
                 return UseRepairKit{};
             case 10:
                 return UseBooster{};
+            case 11:
+                return MoveCursor{roll(21) - 10, roll(21) - 10};
+            case 12:
+                return OrderAtCursor{};
             default:
                 return ChooseShell{static_cast<ShellKind>(roll(3))};
         }
@@ -684,15 +688,41 @@ class SoakGame {
         const GameState before = st();
         const bool special = before.chosen_shell != ShellKind::Normal &&
                              shells_held(before, before.chosen_shell) > 0;
-        act(where(std::string("click in the battle area, phase ") +
-                      std::to_string(static_cast<int>(before.phase)),
-                  at),
-            [this, at] { session().submit(BattleClick{at}); });
+        if (chance(0.3)) {
+            order_by_keys(before.phase);
+        } else {
+            act(where(std::string("click in the battle area, phase ") +
+                          std::to_string(static_cast<int>(before.phase)),
+                      at),
+                [this, at] { session().submit(BattleClick{at}); });
+        }
         if (failed_ || !session().playing()) return;
         expect(before.phase == Phase::Attack, "a turn began outside the attack phase");
         tally_.specials += special ? 1 : 0;
         worked_out(&before, st());
         play_back(before);
+    }
+
+    // The keyboard's way to an order: arrow presses of a pixel or ten, now
+    // and then enough to run into an edge, then Enter where the cursor stands.
+    void order_by_keys(Phase phase) {
+        const int presses = roll(chance(0.1) ? 60 : 8);
+        for (int k = 0; k < presses && !failed_; ++k) {
+            const int step = chance(0.5) ? 10 : 1;
+            const int way = roll(4);
+            const MoveCursor key{way == 0   ? step
+                                 : way == 1 ? -step
+                                            : 0,
+                                 way == 2   ? step
+                                 : way == 3 ? -step
+                                            : 0};
+            act(num("arrow key ", way) + num(" by ", step), [this, key] { session().submit(key); });
+            const Point c = session().ui().cursor;
+            expect(c.x >= 0 && c.x <= 399 && c.y >= 0 && c.y <= 199,
+                   "the cursor left the battle area");
+        }
+        act(num("enter, phase ", static_cast<int>(phase)),
+            [this] { session().submit(OrderAtCursor{}); });
     }
 
     // A whole turn has been worked out: the game is in its final state. The
