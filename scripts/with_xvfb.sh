@@ -55,6 +55,10 @@ if [ -z "$number" ]; then
   exit 1
 fi
 
+# The game remembers its zoom in the user's settings: a run keeps its own, so
+# that it neither reads nor changes the user's.
+export XDG_CONFIG_HOME=$dir/config
+
 status=0
 DISPLAY=:$number "$@" || status=$?
 # A failure with the server gone is the server's doing, not the command's.
