@@ -7,8 +7,6 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QRegion>
-#include <QStyle>
-#include <QStyleOptionFocusRect>
 #include <algorithm>
 #include <cmath>
 #include <utility>
@@ -274,12 +272,15 @@ void BattleArea::paintEvent(QPaintEvent* event) {
                 break;
         }
     }
-    p.resetTransform();
-    // Tab can reach the area, so it shows when it has the focus.
+    // The area shows when it has the focus, by an outline alone: the style's
+    // own focus frame tints the whole sky, which the keyboard's player would
+    // then see for the whole game.
     if (hasFocus()) {
-        QStyleOptionFocusRect option;
-        option.initFrom(this);
-        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &p, this);
+        const QColor ring = palette().color(QPalette::Highlight);
+        p.fillRect(QRect(0, 0, kBattleWidth, 1), ring);
+        p.fillRect(QRect(0, kBattleHeight - 1, kBattleWidth, 1), ring);
+        p.fillRect(QRect(0, 0, 1, kBattleHeight), ring);
+        p.fillRect(QRect(kBattleWidth - 1, 0, 1, kBattleHeight), ring);
     }
 }
 
