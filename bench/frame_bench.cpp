@@ -3,6 +3,7 @@
 // event loop paints it. Offscreen, so that no display server's time is
 // counted. Two scenes: the frames of a real stage-20 turn, and a frame in
 // which everything in the battle area moves at once, thirty shells included.
+// CIRROVANE_FRAME_ZOOM=2 measures the window zoomed by the view menu.
 
 #include <benchmark/benchmark.h>
 
@@ -54,6 +55,8 @@ struct Scene {
 
     Scene() {
         game.start();
+        if (const int zoom = qEnvironmentVariableIntValue("CIRROVANE_FRAME_ZOOM"); zoom > 1)
+            game.window().set_zoom(zoom);
         game.window().show();
         for (int i = 0; i < 50 && !game.window().windowHandle()->isExposed(); ++i) {
             QCoreApplication::processEvents();

@@ -73,6 +73,11 @@ say "frame"
   --benchmark_out="$tmp/frame.json" --benchmark_out_format=json >/dev/null 2>&1
 frame_turn_us=$(counter "$tmp/frame.json" BM_TurnFrame median_us)
 frame_busiest_us=$(counter "$tmp/frame.json" BM_BusiestFrame median_us)
+say "frame at 2x"
+CIRROVANE_FRAME_ZOOM=2 "$build/bench/frame_bench" --benchmark_repetitions="$runs" \
+  --benchmark_report_aggregates_only=true --benchmark_filter=BM_TurnFrame \
+  --benchmark_out="$tmp/frame2.json" --benchmark_out_format=json >/dev/null 2>&1
+frame_turn_2x_us=$(counter "$tmp/frame2.json" BM_TurnFrame median_us)
 
 # --- Start and peak memory -------------------------------------------------
 # Starts a program and returns once it has drawn its window (it then prints
@@ -204,6 +209,8 @@ row "Frame of a stage-20 turn, offscreen (median)" "$(ms "$frame_turn_us")" "0.1
   "$(ratio "$frame_turn_us" 100)" "<= 1.00"
 row "Busiest frame, offscreen (median)" "$(ms "$frame_busiest_us")" "0.1 ms" \
   "$(ratio "$frame_busiest_us" 100)" "<= 1.00"
+row "Frame of a stage-20 turn at 2x (median)" "$(ms "$frame_turn_2x_us")" "0.1 ms" \
+  "$(ratio "$frame_turn_2x_us" 100)" "(reported)"
 row "Start: launch to first drawn window (median)" "$(printf '%.1f ms' "$start_game")" \
   "$(printf '%.1f ms' "$start_bare")" "$(ratio "$start_game" "$start_bare")" "<= 1.20 x bare"
 row "Peak memory, max RSS (median)" "$(awk -v k="$mem_game" 'BEGIN { printf "%.1f MB", k / 1024 }')" \
