@@ -155,6 +155,9 @@ TEST_F(ZoomKeys, CtrlPlusAndMinusStepWithinTheMenuAndCtrl0GoesBackTo1) {
         EXPECT_EQ(window().zoom(), p.zoom) << QKeySequence(p.keys).toString().toStdString();
     }
     EXPECT_EQ(remembered_zoom(), 1);
+    // Chosen again, the current zoom keeps its check mark.
+    find<QAction>("zoom_1")->trigger();
+    EXPECT_TRUE(find<QAction>("zoom_1")->isChecked());
     QSettings("cirrovane", "cirrovane").clear();
     EXPECT_EQ(remembered_zoom(), std::nullopt);
 }

@@ -113,13 +113,15 @@ MainWindow::MainWindow(PictureStore& pictures, std::function<void(const Input&)>
 
 void MainWindow::set_zoom(int zoom) {
     zoom = std::clamp(zoom, 1, kMostZoom);
-    if (zoom == zoom_) return;
-    zoom_ = zoom;
-    zoom_application(zoom);
-    client_->setFixedSize(kClientWidth * zoom, kClientHeight * zoom);
-    for (const WidgetSpec& spec : window_layout())
-        lay_out_widget(spec);
-    battle_->set_zoom(zoom);
+    if (zoom != zoom_) {
+        zoom_ = zoom;
+        zoom_application(zoom);
+        client_->setFixedSize(kClientWidth * zoom, kClientHeight * zoom);
+        for (const WidgetSpec& spec : window_layout())
+            lay_out_widget(spec);
+        battle_->set_zoom(zoom);
+    }
+    // Also when the zoom stays: Qt unchecks an item chosen again.
     for (int z = 1; z <= kMostZoom; ++z)
         zoom_items_[static_cast<std::size_t>(z - 1)]->setChecked(z == zoom);
 }
