@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QFont>
 #include <QString>
 #include <string>
@@ -26,6 +27,9 @@ void prepare_application(QApplication& app);
 // down. Points become pixels at 96 dpi: the layout is in pixels and must not
 // grow with the screen's resolution.
 QFont font_for(const TextStyle& style);
+
+// The colour a caption, a readout or the preview line is drawn in.
+QColor colour_of(Tint tint);
 
 // A caption as Qt shows it: captions break lines with "\r\n", and a lone "\r"
 // or "\n" breaks too rather than showing as a stray character.
