@@ -91,6 +91,18 @@ QFont font_for(const TextStyle& style, int zoom) {
     return q;
 }
 
+QColor colour_of(Tint tint) {
+    switch (tint) {
+        case Tint::Red:
+            return QColor(255, 0, 0);
+        case Tint::Blue:
+            return QColor(0, 0, 255);
+        case Tint::Black:
+            break;
+    }
+    return QColor(0, 0, 0);
+}
+
 QString caption_text(const std::string& caption) {
     static const QRegularExpression breaks("\r\n|\r");
     return QString::fromStdString(caption).replace(breaks, "\n");

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QFont>
 #include <QString>
 #include <string>
@@ -31,6 +32,9 @@ QFont font_for(const TextStyle& style, int zoom = 1);
 // The parts of the look every window shares, at a zoom: the default font,
 // which the menu bar and the message boxes use, and the style's own sizes.
 void zoom_application(int zoom);
+
+// The colour a caption, a readout or the preview line is drawn in.
+QColor colour_of(Tint tint);
 
 // A caption as Qt shows it: captions break lines with "\r\n", and a lone "\r"
 // or "\n" breaks too rather than showing as a stray character.

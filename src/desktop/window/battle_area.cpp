@@ -53,18 +53,6 @@ constexpr std::size_t kMostDirtyBoxes = 8;
 
 int px(float v) { return static_cast<int>(std::lround(v)); }
 
-QColor colour_of(Tint tint) {
-    switch (tint) {
-        case Tint::Red:
-            return QColor(255, 0, 0);
-        case Tint::Blue:
-            return QColor(0, 0, 255);
-        case Tint::Black:
-            break;
-    }
-    return QColor(0, 0, 0);
-}
-
 }  // namespace
 
 BattleArea::BattleArea(PictureStore& pictures, QWidget* parent)

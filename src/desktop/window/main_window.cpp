@@ -54,18 +54,6 @@ ShellKind shell_of(Widget option) {
     return ShellKind::Normal;
 }
 
-QColor colour_of(Tint tint) {
-    switch (tint) {
-        case Tint::Red:
-            return QColor(255, 0, 0);
-        case Tint::Blue:
-            return QColor(0, 0, 255);
-        case Tint::Black:
-            break;
-    }
-    return QColor(0, 0, 0);
-}
-
 void set_caption(WidgetKind kind, QWidget* w, const QString& text) {
     switch (kind) {
         case WidgetKind::Frame:
