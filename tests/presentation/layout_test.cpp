@@ -55,9 +55,9 @@ TEST(Layout, EveryControlAndMenuIsBuiltWithItsCaption) {
     static_assert(std::size(controls) == kWidgets);
     const ScreenModel screen = initial_screen();
     for (const auto& c : controls) {
-        EXPECT_EQ(spec_of(c.widget).caption, std::string(c.caption))
-            << spec_of(c.widget).object_name;
-        EXPECT_EQ(screen[c.widget].caption, c.caption) << spec_of(c.widget).object_name;
+        EXPECT_EQ(plan_of(c.widget).caption, std::string(c.caption))
+            << plan_of(c.widget).object_name;
+        EXPECT_EQ(screen[c.widget].caption, c.caption) << plan_of(c.widget).object_name;
     }
     EXPECT_TRUE(screen[Widget::NormalShell].checked);
     EXPECT_FALSE(screen[Widget::RefitPanel].shown);
@@ -107,8 +107,8 @@ TEST(Layout, EachRefitButtonBuysTheItemItsCaptionNames) {
         {Widget::BuyBooster, RefitItem::Booster},
     };
     for (const auto& b : buttons) {
-        EXPECT_EQ(item_bought_by(b.button), b.item) << spec_of(b.button).object_name;
-        EXPECT_EQ(buy_button_for(b.item), b.button) << spec_of(b.button).object_name;
+        EXPECT_EQ(item_bought_by(b.button), b.item) << plan_of(b.button).object_name;
+        EXPECT_EQ(buy_button_for(b.item), b.button) << plan_of(b.button).object_name;
     }
     EXPECT_EQ(item_bought_by(Widget::ConfirmPurchase), std::nullopt);
     EXPECT_EQ(item_bought_by(Widget::NextStage), std::nullopt);
@@ -137,7 +137,7 @@ TEST(Layout, TheStartShowsTheNewGamesReadouts) {
         {Widget::ScoreReadout, "得点 0"},       {Widget::ItemDescription, "説明"},
     };
     for (const auto& c : captions)
-        EXPECT_EQ(screen[c.widget].caption, c.caption) << spec_of(c.widget).object_name;
+        EXPECT_EQ(screen[c.widget].caption, c.caption) << plan_of(c.widget).object_name;
     EXPECT_TRUE(screen[Widget::BattleFrame].shown);
     EXPECT_FALSE(screen[Widget::RefitPanel].shown);
     EXPECT_TRUE(screen[Widget::NormalShell].checked);

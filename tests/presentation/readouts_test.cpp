@@ -58,9 +58,9 @@ TEST(Readouts, ShowEveryFigureOfThePanel) {
         {Widget::TurnReadout, "ターン 12"},      {Widget::BattleFrame, "ステージ 9"},
     };
     for (const auto& r : readouts) {
-        EXPECT_EQ(screen[r.widget].caption, r.caption) << spec_of(r.widget).object_name;
+        EXPECT_EQ(screen[r.widget].caption, r.caption) << plan_of(r.widget).object_name;
         // What a screen reader says is what the readout shows.
-        EXPECT_EQ(screen[r.widget].spoken_name, r.caption) << spec_of(r.widget).object_name;
+        EXPECT_EQ(screen[r.widget].spoken_name, r.caption) << plan_of(r.widget).object_name;
     }
     // The headings are blue, the figures black.
     EXPECT_EQ(screen[Widget::ScoreReadout].tint, Tint::Blue);

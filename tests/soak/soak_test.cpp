@@ -213,7 +213,7 @@ std::string in_quotes(const std::string& caption) { return "\"" + caption + "\""
 
 void caption_is(Problems& p, const ScreenModel& screen, Widget w, const std::string& wanted) {
     const std::string& actual = screen[w].caption;
-    p(actual == wanted, std::string(spec_of(w).object_name) + " reads " + in_quotes(actual) +
+    p(actual == wanted, std::string(plan_of(w).object_name) + " reads " + in_quotes(actual) +
                             ", not " + in_quotes(wanted));
 }
 

@@ -105,8 +105,8 @@ void MainWindow::set_zoom(int zoom) {
         zoom_ = zoom;
         zoom_application(zoom);
         client_->setFixedSize(kClientWidth * zoom, kClientHeight * zoom);
-        for (const WidgetSpec& spec : window_layout())
-            lay_out_widget(spec);
+        for (const WidgetPlan& plan : window_layout())
+            lay_out_widget(plan);
         battle_->set_zoom(zoom);
     }
     // Also when the zoom stays: Qt unchecks an item chosen again.
@@ -114,10 +114,10 @@ void MainWindow::set_zoom(int zoom) {
         zoom_items_[static_cast<std::size_t>(z - 1)]->setChecked(z == zoom);
 }
 
-void MainWindow::lay_out_widget(const WidgetSpec& spec) {
-    QWidget* w = widget(spec.widget);
-    w->setFont(font_for(spec.style, zoom_));
-    const Box& box = spec.box;
+void MainWindow::lay_out_widget(const WidgetPlan& plan) {
+    QWidget* w = widget(plan.widget);
+    w->setFont(font_for(plan.style, zoom_));
+    const Box& box = plan.box;
     if (box.width > 0) {
         w->setGeometry(box.left * zoom_, box.top * zoom_, box.width * zoom_, box.height * zoom_);
     } else {
@@ -140,21 +140,21 @@ MainWindow::~MainWindow() = default;
 // so that it comes last and the window opens with the focus on the first
 // button of the panel.
 void MainWindow::build_widgets() {
-    std::vector<const WidgetSpec*> order;
-    for (const WidgetSpec& spec : window_layout())
-        if (spec.kind != WidgetKind::BattleArea) order.push_back(&spec);
-    order.push_back(&spec_of(Widget::BattleArea));
-    for (const WidgetSpec* made : order) {
-        const WidgetSpec& spec = *made;
-        QWidget* w = make_widget(spec);
-        w->setObjectName(spec.object_name);
-        widgets_[index_of(spec.widget)] = w;
+    std::vector<const WidgetPlan*> order;
+    for (const WidgetPlan& plan : window_layout())
+        if (plan.kind != WidgetKind::BattleArea) order.push_back(&plan);
+    order.push_back(&plan_of(Widget::BattleArea));
+    for (const WidgetPlan* made : order) {
+        const WidgetPlan& plan = *made;
+        QWidget* w = make_widget(plan);
+        w->setObjectName(plan.object_name);
+        widgets_[index_of(plan.widget)] = w;
     }
 }
 
-QWidget* MainWindow::make_widget(const WidgetSpec& spec) {
-    QWidget* parent = spec.kind == WidgetKind::Frame ? client_ : widget(spec.parent);
-    switch (spec.kind) {
+QWidget* MainWindow::make_widget(const WidgetPlan& plan) {
+    QWidget* parent = plan.kind == WidgetKind::Frame ? client_ : widget(plan.parent);
+    switch (plan.kind) {
         case WidgetKind::Frame:
             return new QGroupBox(parent);
         case WidgetKind::BattleArea:
@@ -173,15 +173,15 @@ QWidget* MainWindow::make_widget(const WidgetSpec& spec) {
             return battle_;
         case WidgetKind::Button: {
             auto* button = new QPushButton(parent);
-            if (const std::optional<Input> order = order_of(spec.widget))
+            if (const std::optional<Input> order = order_of(plan.widget))
                 connect(button, &QPushButton::clicked, this, [this, o = *order] { submit_(o); });
             return button;
         }
         case WidgetKind::Label: {
             auto* label = new QLabel(parent);
             label->setTextFormat(Qt::PlainText);
-            label->setAlignment(Qt::AlignTop | (spec.centred ? Qt::AlignHCenter : Qt::AlignLeft));
-            label->setWordWrap(spec.wraps);
+            label->setAlignment(Qt::AlignTop | (plan.centred ? Qt::AlignHCenter : Qt::AlignLeft));
+            label->setWordWrap(plan.wraps);
             return label;
         }
         case WidgetKind::ShellOption: {
@@ -192,7 +192,7 @@ QWidget* MainWindow::make_widget(const WidgetSpec& spec) {
             // arrow keys choose within it, each choice a click.
             option->setAutoExclusive(true);
             connect(option, &ShellOption::clicked, this,
-                    [this, kind = shell_of(spec.widget)] { submit_(ChooseShell{kind}); });
+                    [this, kind = shell_of(plan.widget)] { submit_(ChooseShell{kind}); });
             return option;
         }
     }
@@ -266,8 +266,8 @@ void MainWindow::build_view_menu() {
 
 void MainWindow::render(const ScreenModel& screen) {
     const bool first = !shown_once_;
-    for (const WidgetSpec& spec : window_layout())
-        render_widget(spec, screen[spec.widget], first);
+    for (const WidgetPlan& plan : window_layout())
+        render_widget(plan, screen[plan.widget], first);
     battle_->render(screen.battle);
     // Compared with the menu itself: Qt toggles a checkable item when it is
     // chosen, before the game has decided where the check mark goes.
@@ -278,26 +278,26 @@ void MainWindow::render(const ScreenModel& screen) {
     shown_once_ = true;
 }
 
-void MainWindow::render_widget(const WidgetSpec& spec, const WidgetState& now, bool first) {
-    QWidget* w = widget(spec.widget);
-    WidgetState& before = shown_[spec.widget];
+void MainWindow::render_widget(const WidgetPlan& plan, const WidgetState& now, bool first) {
+    QWidget* w = widget(plan.widget);
+    WidgetState& before = shown_[plan.widget];
     // Compared with the option itself, which a click has already checked.
-    if (spec.kind == WidgetKind::ShellOption) {
+    if (plan.kind == WidgetKind::ShellOption) {
         auto* option = static_cast<ShellOption*>(w);
         if (option->isChecked() != now.checked) option->setChecked(now.checked);
     }
     if (!first && now == before) return;
     if (first || now.caption != before.caption) {
-        set_caption(spec.kind, w, caption_text(now.caption));
+        set_caption(plan.kind, w, caption_text(now.caption));
         // A label with no width of its own grows with its text.
-        if (spec.kind == WidgetKind::Label && spec.box.width == 0) w->adjustSize();
+        if (plan.kind == WidgetKind::Label && plan.box.width == 0) w->adjustSize();
     }
-    if ((first || now.tint != before.tint) && spec.kind == WidgetKind::Label)
+    if ((first || now.tint != before.tint) && plan.kind == WidgetKind::Label)
         set_text_colour(w, now.tint);
     if (first || now.spoken_name != before.spoken_name)
         w->setAccessibleName(caption_text(now.spoken_name));
     if (first || now.spoken_description != before.spoken_description) {
-        if (spec.kind == WidgetKind::BattleArea)
+        if (plan.kind == WidgetKind::BattleArea)
             battle_->describe(now.spoken_description);
         else
             w->setAccessibleDescription(caption_text(now.spoken_description));

@@ -48,9 +48,9 @@ class MainWindow : public QMainWindow {
     void build_menus();
     void build_view_menu();
     void choose_zoom(int zoom);
-    void lay_out_widget(const WidgetSpec& spec);
-    QWidget* make_widget(const WidgetSpec& spec);
-    void render_widget(const WidgetSpec& spec, const WidgetState& now, bool first);
+    void lay_out_widget(const WidgetPlan& plan);
+    QWidget* make_widget(const WidgetPlan& plan);
+    void render_widget(const WidgetPlan& plan, const WidgetState& now, bool first);
 
     PictureStore& pictures_;
     std::function<void(const Input&)> submit_;

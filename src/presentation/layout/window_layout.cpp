@@ -12,21 +12,21 @@ constexpr TextStyle kHeading{Face::Gothic, 9, true, false};
 using W = Widget;
 using K = WidgetKind;
 
-constexpr WidgetSpec frame(W w, Box box, const char* caption, TextStyle style, const char* object,
+constexpr WidgetPlan frame(W w, Box box, const char* caption, TextStyle style, const char* object,
                            const char* spoken) {
     return {w, K::Frame, w, box, caption, style, Tint::Black, false, false, object, spoken};
 }
 
-constexpr WidgetSpec button(W w, W parent, Box box, const char* caption, const char* object) {
+constexpr WidgetPlan button(W w, W parent, Box box, const char* caption, const char* object) {
     return {w, K::Button, parent, box, caption, {}, Tint::Black, false, false, object, ""};
 }
 
-constexpr WidgetSpec buy(W w, int left, int top, const char* caption, const char* object) {
+constexpr WidgetPlan buy(W w, int left, int top, const char* caption, const char* object) {
     return button(w, W::RefitPanel, {left, top, 73, 25}, caption, object);
 }
 
 // A panel label that sizes itself to its text.
-constexpr WidgetSpec readout(W w, int left, int top, const char* caption, const char* object,
+constexpr WidgetPlan readout(W w, int left, int top, const char* caption, const char* object,
                              const char* spoken, bool heading = false) {
     return {w,
             K::Label,
@@ -41,12 +41,12 @@ constexpr WidgetSpec readout(W w, int left, int top, const char* caption, const 
             spoken};
 }
 
-constexpr WidgetSpec option(W w, Box box, const char* caption, const char* object) {
+constexpr WidgetPlan option(W w, Box box, const char* caption, const char* object) {
     return {w,           K::ShellOption, W::ControlPanel, box,    caption, {},
             Tint::Black, false,          false,           object, ""};
 }
 
-constexpr std::array<WidgetSpec, kWidgets> kLayout{{
+constexpr std::array<WidgetPlan, kWidgets> kLayout{{
     frame(W::BattleFrame, {8, 0, 417, 225}, "ステージ 1", kHeading, "battle_frame", "戦闘"),
     {W::BattleArea,
      K::BattleArea,
@@ -133,12 +133,12 @@ constexpr std::array<const char*, kMostZoom> kZoomCaptions{"等倍", "2倍", "3�
 
 }  // namespace
 
-std::span<const WidgetSpec> window_layout() { return kLayout; }
+std::span<const WidgetPlan> window_layout() { return kLayout; }
 
-const WidgetSpec& spec_of(Widget widget) { return kLayout[index_of(widget)]; }
+const WidgetPlan& plan_of(Widget widget) { return kLayout[index_of(widget)]; }
 
 bool is_container(Widget widget) {
-    const WidgetKind kind = spec_of(widget).kind;
+    const WidgetKind kind = plan_of(widget).kind;
     return kind == WidgetKind::Frame || kind == WidgetKind::BattleArea;
 }
 

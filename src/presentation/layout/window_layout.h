@@ -72,7 +72,7 @@ inline constexpr std::size_t kWidgets = 33;
 enum class WidgetKind : std::uint8_t { Frame, BattleArea, Button, Label, ShellOption };
 
 // One control of the window as it stands when the game starts.
-struct WidgetSpec {
+struct WidgetPlan {
     Widget widget;
     WidgetKind kind;
     Widget parent;  // the container; a frame's parent is itself (the client area)
@@ -89,8 +89,8 @@ struct WidgetSpec {
 };
 
 // Every control, in the order they are made: containers before what they hold.
-std::span<const WidgetSpec> window_layout();
-const WidgetSpec& spec_of(Widget widget);
+std::span<const WidgetPlan> window_layout();
+const WidgetPlan& plan_of(Widget widget);
 bool is_container(Widget widget);
 
 // What the refit buttons buy, and the item a buy button offers.

@@ -97,9 +97,9 @@ void compose_battle(const GameState& state, const UiState& ui, BattleAreaModel& 
 // Captions are what a screen reader says; an empty one gives way to the
 // control's role, and a red readout is a warning.
 void compose_speech(ScreenModel& out) {
-    for (const WidgetSpec& spec : window_layout()) {
-        WidgetState& w = out[spec.widget];
-        w.spoken_name = w.caption.empty() ? spec.spoken_when_empty : w.caption;
+    for (const WidgetPlan& plan : window_layout()) {
+        WidgetState& w = out[plan.widget];
+        w.spoken_name = w.caption.empty() ? plan.spoken_when_empty : w.caption;
         w.spoken_description = w.tint == Tint::Red ? "警告" : "";
     }
 }
@@ -121,10 +121,10 @@ void compose_screen(const GameState& state, const UiState& ui, ScreenModel& out)
 
 ScreenModel initial_screen() {
     ScreenModel screen;
-    for (const WidgetSpec& spec : window_layout()) {
-        WidgetState& w = screen[spec.widget];
-        w.caption = spec.caption;
-        w.tint = spec.tint;
+    for (const WidgetPlan& plan : window_layout()) {
+        WidgetState& w = screen[plan.widget];
+        w.caption = plan.caption;
+        w.tint = plan.tint;
     }
     screen[Widget::RefitPanel].shown = false;
     screen[Widget::ConfirmPurchase].shown = false;
