@@ -100,13 +100,17 @@ const ScreenModel& GameSession::screen() {
     return screen_;
 }
 
+bool GameSession::awaiting_order() const {
+    return state_.screen == Screen::Battle &&
+           (state_.phase == Phase::Move || state_.phase == Phase::Attack);
+}
+
 void GameSession::on_battle_click(Point at) {
-    if (state_.screen != Screen::Battle) return;
+    if (!awaiting_order()) return;
+    place_cursor(at);
     if (state_.phase == Phase::Move) {
-        place_cursor(at);
         if (give_move_order(state_, at)) ui_.prompt = OrderPrompt::Attack;
-    } else if (state_.phase == Phase::Attack) {
-        place_cursor(at);
+    } else {
         begin_turn(at);
     }
 }
@@ -154,22 +158,18 @@ void GameSession::finish_turn() {
 // The mouse's own point gives the order and the preview, as it always has;
 // the cursor follows it as far as the battle area goes.
 void GameSession::on_pointer_moved(Point at) {
-    if (state_.screen != Screen::Battle) return;
-    if (state_.phase == Phase::Move) {
-        place_cursor(at);
+    if (!awaiting_order()) return;
+    place_cursor(at);
+    if (state_.phase == Phase::Move)
         preview_move(at);
-    } else if (state_.phase == Phase::Attack) {
-        place_cursor(at);
+    else
         preview_aim(at);
-    }
 }
 
 // A key moves the cursor, and the preview follows it just as it follows the
 // mouse.
 void GameSession::move_cursor(int dx, int dy) {
-    if (state_.screen != Screen::Battle ||
-        (state_.phase != Phase::Move && state_.phase != Phase::Attack))
-        return;
+    if (!awaiting_order()) return;
     place_cursor({ui_.cursor.x + static_cast<float>(dx), ui_.cursor.y + static_cast<float>(dy)});
     on_pointer_moved(ui_.cursor);
 }

@@ -44,6 +44,8 @@ class GameSession {
 
   private:
     void handle(const Input& input);
+    // On the battle screen, waiting for the move or the attack order.
+    bool awaiting_order() const;
     void on_battle_click(Point at);
     void on_pointer_moved(Point at);
     void move_cursor(int dx, int dy);
