@@ -29,15 +29,15 @@
 #include <vector>
 
 #include "look/app_setup.h"
-#include "playback/pause_schedule.h"
+#include "session/pause_schedule.h"
 #include "stage20.h"
 
 namespace cirrovane::bench {
 namespace {
 
+using cirrovane::PauseSchedule;
 using desktop::DesktopGame;
 using desktop::FrameClock;
-using desktop::PauseSchedule;
 using desktop::TimerClock;
 using Clock = std::chrono::steady_clock;
 

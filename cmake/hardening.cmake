@@ -6,7 +6,9 @@
 # has no optimisation for _FORTIFY_SOURCE to work with.
 option(CIRROVANE_HARDENING
   "Harden release-type builds (off: to measure its cost, or where the packager's flags do)" ON)
-if(NOT CIRROVANE_HARDENING OR CIRROVANE_SANITIZE OR CIRROVANE_FUZZ)
+# WebAssembly keeps its call stack and its code apart from the memory a
+# program can write, and its linker knows none of these flags.
+if(NOT CIRROVANE_HARDENING OR CIRROVANE_SANITIZE OR CIRROVANE_FUZZ OR EMSCRIPTEN)
   return()
 endif()
 

@@ -4,8 +4,8 @@
 #include <functional>
 
 #include "playback/frame_clock.h"
-#include "playback/pause_schedule.h"
 #include "session/game_session.h"
+#include "session/pause_schedule.h"
 
 namespace cirrovane::desktop {
 

@@ -4,7 +4,7 @@
 #include <chrono>
 #include <optional>
 
-namespace cirrovane::desktop {
+namespace cirrovane {
 
 // The deadlines of the frames of a turn. Each frame stays for its pause;
 // timing it from the previous deadline rather than from "now" lets a late
@@ -32,4 +32,4 @@ class PauseSchedule {
     std::optional<Clock::time_point> last_;
 };
 
-}  // namespace cirrovane::desktop
+}  // namespace cirrovane
