@@ -106,6 +106,11 @@ inline constexpr const char* kStartOverItem = "最初から";
 inline constexpr const char* kLoadItem = "読　込";
 inline constexpr const char* kSaveItem = "保　存";
 inline constexpr const char* kQuitItem = "終了";
+// Where the save can move between the game and a file of the player's: a
+// front end whose save is not a file the player sees (a browser's) writes it
+// to one, and reads one in through the same load.
+inline constexpr const char* kExportItem = "ファイルへ書出し";
+inline constexpr const char* kImportItem = "ファイルから読込み";
 inline constexpr const char* kSpeedMenu = "速度";
 const char* speed_caption(AnimationSpeed speed);
 // The view menu: the whole window at one to four times its size.

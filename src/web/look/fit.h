@@ -1,0 +1,40 @@
+#pragma once
+
+#include <optional>
+
+#include "layout/window_layout.h"
+
+namespace cirrovane::web {
+
+// The page is the window's client area under a menu bar, in pixels of the
+// game: one of them is drawn as a square of whole device pixels, the page's
+// scale, so that pixel art stays sharp at any devicePixelRatio.
+inline constexpr int kMenuBarHeight = 20;
+inline constexpr int kPageWidth = kClientWidth;
+inline constexpr int kPageHeight = kMenuBarHeight + kClientHeight;
+
+// The browser's window: its size in CSS pixels, and device pixels per CSS pixel.
+struct Viewport {
+    double width = 0, height = 0;
+    double device_pixel_ratio = 1;
+};
+
+// The largest whole number of device pixels per pixel of the game that shows
+// the whole page; 1 where even that does not fit.
+int fitting_scale(const Viewport& viewport);
+
+// What a factor of the view menu means here, as on the desktop: that many
+// CSS pixels per pixel of the game, to the nearest whole device pixel.
+int zoom_scale(int zoom, double device_pixel_ratio);
+
+// The largest factor of the view menu that fits the window; 0 when none does.
+int largest_fitting_zoom(const Viewport& viewport);
+
+// The scale the page is drawn at: the factor the player chose, as far as it
+// fits, or else the largest that fits.
+int page_scale(std::optional<int> zoom, const Viewport& viewport);
+
+// The factor the view menu checks: the one chosen and drawn at, if any.
+std::optional<int> zoom_shown(std::optional<int> zoom, const Viewport& viewport);
+
+}  // namespace cirrovane::web

@@ -1,0 +1,28 @@
+#include "look/zoom_memory.h"
+
+#include <string>
+
+#include "host/browser_storage.h"
+#include "layout/window_layout.h"
+
+namespace cirrovane::web {
+
+namespace {
+
+constexpr const char* kZoomKey = "cirrovane/zoom";
+
+}  // namespace
+
+// Anything but a factor of the menu is no choice at all.
+std::optional<int> remembered_zoom() {
+    const StoredBytes stored = read_stored(kZoomKey);
+    if (stored.result != StorageRead::Found || stored.bytes.size() != 1) return std::nullopt;
+    const int zoom = stored.bytes[0] - '0';
+    if (zoom < 1 || zoom > kMostZoom) return std::nullopt;
+    return zoom;
+}
+
+// A browser that keeps nothing forgets the choice; the page still shows it.
+void remember_zoom(int zoom) { store(kZoomKey, std::to_string(zoom)); }
+
+}  // namespace cirrovane::web

@@ -1,0 +1,75 @@
+#include "playback/turn_player.h"
+
+#include <chrono>
+#include <utility>
+
+namespace cirrovane::web {
+
+TurnPlayer::TurnPlayer(GameSession& session, std::function<void()> show,
+                       std::function<void()> finished)
+    : session_(session), show_(std::move(show)), finished_(std::move(finished)) {}
+
+void TurnPlayer::play() {
+    if (playing_ || !session_.playing()) return;
+    playing_ = true;
+    schedule_.restart();
+    next_frame();
+}
+
+void TurnPlayer::stop() {
+    playing_ = false;
+    held_ = false;
+    alarm_.cancel();
+}
+
+void TurnPlayer::next_frame() {
+    const std::optional<int> pause = session_.advance();
+    show_();
+    if (!pause) {
+        playing_ = false;
+        finished_();
+        return;
+    }
+    wait_until(schedule_.next(Clock::now(), *pause));
+}
+
+// The browser's timers count whole milliseconds and may ring a little early;
+// an early ring waits out the rest.
+void TurnPlayer::wait_until(Clock::time_point deadline) {
+    deadline_ = deadline;
+    if (hidden_) {
+        held_left_ = std::max(Clock::duration::zero(), deadline - Clock::now());
+        held_ = true;
+        return;
+    }
+    const auto left = std::chrono::duration<double, std::milli>(deadline - Clock::now()).count();
+    if (left <= 0) {
+        alarm_.set(0, [this] { next_frame(); });
+        return;
+    }
+    alarm_.set(left, [this] {
+        if (Clock::now() < deadline_)
+            wait_until(deadline_);
+        else
+            next_frame();
+    });
+}
+
+void TurnPlayer::set_hidden(bool hidden) {
+    if (hidden == hidden_) return;
+    hidden_ = hidden;
+    if (!playing_) return;
+    if (hidden) {
+        alarm_.cancel();
+        held_left_ = std::max(Clock::duration::zero(), deadline_ - Clock::now());
+        held_ = true;
+        return;
+    }
+    if (!held_) return;
+    held_ = false;
+    // The frames after this one are timed afresh from its end.
+    schedule_.restart();
+    wait_until(Clock::now() + held_left_);
+}
+
+}  // namespace cirrovane::web

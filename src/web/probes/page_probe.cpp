@@ -1,0 +1,178 @@
+#include "probes/page_probe.h"
+
+#include <emscripten/emscripten.h>
+
+#include <cstdio>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "game/web_game.h"
+#include "playback/browser_timers.h"
+#include "savefile/save_file.h"
+
+namespace cirrovane::web {
+
+namespace {
+
+WebGame* g_game = nullptr;
+bool g_recording = false;
+std::string g_inputs;         // one line an input, as the native twin replays them
+std::vector<double> g_shows;  // the cost of each showing, in milliseconds
+double g_show_began = 0;
+std::string g_report;  // the last answer, kept for the page to read
+
+void add_number(std::string& out, double v) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.9g", v);
+    out += text;
+}
+
+void add_text(std::string& out, const std::string& text) {
+    out += '"';
+    for (const char c : text) {
+        if (c == '"' || c == '\\') out += '\\';
+        if (c == '\r') {
+            out += "\\r";
+        } else if (c == '\n') {
+            out += "\\n";
+        } else {
+            out += c;
+        }
+    }
+    out += '"';
+}
+
+// An input as a line: what it is, then its numbers, the reals to the last
+// bit of a float.
+std::string line_of(const Input& input) {
+    static const char* const kinds[] = {
+        "click",           "pointer", "buy",   "confirm",    "next-stage", "save",  "load",
+        "start-over",      "quit",    "speed", "repair-kit", "booster",    "shell", "cursor",
+        "order-at-cursor", "answer"};
+    std::string line = kinds[input.index()];
+    const auto number = [&line](double v) {
+        line += ' ';
+        add_number(line, v);
+    };
+    if (const auto* c = std::get_if<BattleClick>(&input)) number(c->at.x), number(c->at.y);
+    if (const auto* m = std::get_if<PointerMoved>(&input)) number(m->at.x), number(m->at.y);
+    if (const auto* b = std::get_if<Buy>(&input)) number(static_cast<double>(index_of(b->item)));
+    if (const auto* s = std::get_if<ChooseSpeed>(&input))
+        number(static_cast<double>(index_of(s->speed)));
+    if (const auto* s = std::get_if<ChooseShell>(&input))
+        number(static_cast<double>(index_of(s->kind)));
+    if (const auto* m = std::get_if<MoveCursor>(&input)) number(m->dx), number(m->dy);
+    if (const auto* a = std::get_if<Answer>(&input)) number(a->yes ? 1 : 0);
+    return line + "\n";
+}
+
+}  // namespace
+
+void watch_probes(WebGame& game) {
+    g_game = &game;
+    game.watch_inputs([](const Input& input) {
+        if (g_recording) g_inputs += line_of(input);
+    });
+    game.watch_shows([](bool before) {
+        const double now = emscripten_get_now();
+        if (before)
+            g_show_began = now;
+        else
+            g_shows.push_back(now - g_show_began);
+    });
+}
+
+}  // namespace cirrovane::web
+
+using namespace cirrovane;
+using namespace cirrovane::web;
+
+extern "C" {
+
+EMSCRIPTEN_KEEPALIVE unsigned long cirrovane_probe_callbacks() { return callbacks_run(); }
+
+// Starts keeping the inputs handled from now on, and the showings' costs
+// afresh.
+EMSCRIPTEN_KEEPALIVE void cirrovane_probe_record() {
+    g_recording = true;
+    g_inputs.clear();
+    g_shows.clear();
+}
+
+EMSCRIPTEN_KEEPALIVE const char* cirrovane_probe_inputs() { return g_inputs.c_str(); }
+
+// The game as a test sees it, as JSON.
+EMSCRIPTEN_KEEPALIVE const char* cirrovane_probe_game() {
+    WebGame& game = *g_game;
+    const GameSession& session = game.session();
+    const ScreenModel& screen = game.screen();
+    const GameState& state = session.state();
+    std::string& out = g_report;
+    out = "{\"prompt\":";
+    add_text(out, screen[Widget::OrderPrompt].caption);
+    out += ",\"playing\":";
+    out += session.playing() ? "true" : "false";
+    out += ",\"waiting\":";
+    add_number(out, static_cast<double>(session.waiting_inputs()));
+    out += ",\"refit\":";
+    out += state.screen == Screen::Refit ? "true" : "false";
+    out += ",\"stage\":";
+    add_number(out, static_cast<double>(state.stage));
+    out += ",\"score\":";
+    add_number(out, static_cast<double>(state.score));
+    out += ",\"save\":";
+    add_text(out, format_save(record_of(state)));
+    out += ",\"box\":";
+    if (screen.box) {
+        out += "{\"title\":";
+        add_text(out, screen.box->title);
+        out += ",\"text\":";
+        add_text(out, screen.box->text);
+        out += "}";
+    } else {
+        out += "null";
+    }
+    out += ",\"ships\":[";
+    bool first = true;
+    for (std::size_t slot = 0; slot < kShipSlots; ++slot) {
+        const Sprite& sprite = screen.battle.ships[slot];
+        if (!first) out += ',';
+        first = false;
+        out += "{\"picture\":";
+        add_number(out, static_cast<double>(sprite.picture));
+        out += ",\"shown\":";
+        out += sprite.shown ? "true" : "false";
+        out += ",\"left\":";
+        add_number(out, sprite.left);
+        out += ",\"top\":";
+        add_number(out, sprite.top);
+        out += ",\"width\":";
+        add_number(out, sprite.width);
+        out += ",\"height\":";
+        add_number(out, sprite.height);
+        out += ",\"x\":";
+        add_number(out, state.ships[slot].x);
+        out += ",\"y\":";
+        add_number(out, state.ships[slot].y);
+        out += ",\"in_play\":";
+        const Ship& ship = state.ships[slot];
+        out += ship.hull != Hull::None && !ship.sank && ship.afloat() ? "true" : "false";
+        out += "}";
+    }
+    out += "],\"cursor\":[";
+    add_number(out, screen.battle.cursor.x);
+    out += ',';
+    add_number(out, screen.battle.cursor.y);
+    out += "],\"paints\":";
+    add_number(out, game.page().battle().paints());
+    out += ",\"shows\":[";
+    for (std::size_t i = 0; i < g_shows.size(); ++i) {
+        if (i > 0) out += ',';
+        add_number(out, g_shows[i]);
+    }
+    out += "]}";
+    return out.c_str();
+}
+
+}  // extern "C"

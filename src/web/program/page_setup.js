@@ -1,0 +1,64 @@
+// The page around the game: its frame, the window's size and density, the
+// page hidden or shown, the pictures and the font, and the address's seed.
+// Everything the page's JavaScript keeps lives in one object, globalThis.cv.
+mergeInto(LibraryManager.library, {
+  make_page_frame: function () {
+    const page = document.getElementById('game');
+    const menuBar = document.createElement('nav');
+    menuBar.id = 'menu_bar';
+    menuBar.setAttribute('role', 'menubar');
+    const client = document.createElement('div');
+    client.id = 'client';
+    page.append(menuBar, client);
+    globalThis.cv = {page, menuBar, client, controls: [], pictures: []};
+  },
+
+  read_viewport: function (size) {
+    HEAPF64[size >> 3] = window.innerWidth;
+    HEAPF64[(size >> 3) + 1] = window.innerHeight;
+    HEAPF64[(size >> 3) + 2] = window.devicePixelRatio || 1;
+  },
+
+  // A change of density (the browser's zoom, another screen) comes as a
+  // resize, or else as the media query of the old density ceasing to match.
+  listen_to_window: function () {
+    const watchDensity = () => {
+      const query = matchMedia(`(resolution: ${window.devicePixelRatio}dppx)`);
+      query.addEventListener('change', () => {
+        _cirrovane_resized();
+        watchDensity();
+      }, {once: true});
+    };
+    window.addEventListener('resize', () => _cirrovane_resized());
+    watchDensity();
+    document.addEventListener('visibilitychange',
+                              () => _cirrovane_hidden(document.hidden ? 1 : 0));
+    if (document.hidden) _cirrovane_hidden(1);
+  },
+
+  fetch_picture: function (index, path) {
+    const picture = new Image();
+    picture.src = UTF8ToString(path);
+    globalThis.cv.pictures[index] = picture;
+  },
+
+  when_fetched: function () {
+    const waits = globalThis.cv.pictures.map((picture) => picture.decode().catch(() => null));
+    waits.push(document.fonts.load('12px "Cirrovane Gothic"').catch(() => null));
+    Promise.all(waits).then(() => _cirrovane_ready());
+  },
+
+  mark_first_paint: function () {
+    if (!performance.getEntriesByName('cirrovane-battle-drawn').length) {
+      performance.mark('cirrovane-battle-drawn');
+    }
+  },
+
+  // The address's ?seed=N, written into `seed` as text; 0 when there is none.
+  read_seed: function (seed, room) {
+    const asked = new URLSearchParams(window.location.search).get('seed');
+    if (!asked || !/^[0-9]{1,19}$/.test(asked)) return 0;
+    stringToUTF8(asked, seed, room);
+    return 1;
+  },
+});

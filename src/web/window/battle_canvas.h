@@ -1,0 +1,37 @@
+#pragma once
+
+#include "screen/screen_model.h"
+
+namespace cirrovane::web {
+
+// The battle area: a canvas painted from the BattleAreaModel, bottom first as
+// the model lists it. Its backing store has whole device pixels per pixel of
+// the game, and pictures are scaled by nearest neighbour, so a sprite is its
+// picture exactly, each pixel a square of the page's scale.
+class BattleCanvas {
+  public:
+    // Wires the canvas's pointer, touch, key and focus events to the game.
+    void attach();
+
+    void render(const BattleAreaModel& model);
+    void set_scale(int scale);
+    // The pictures and the font have arrived: the area can be drawn as it is.
+    void set_ready();
+    void set_focused(bool focused);
+    bool focused() const { return focused_; }
+    // How many times the area has been painted, for the page's probes.
+    unsigned paints() const { return paints_; }
+
+  private:
+    void paint();
+
+    BattleAreaModel model_;
+    bool have_model_ = false;
+    int scale_ = 0;
+    bool ready_ = false;
+    bool focused_ = false;
+    bool stale_ = true;  // something besides the model changed since the last paint
+    unsigned paints_ = 0;
+};
+
+}  // namespace cirrovane::web

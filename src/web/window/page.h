@@ -1,0 +1,52 @@
+#pragma once
+
+#include <array>
+#include <functional>
+#include <optional>
+
+#include "look/fit.h"
+#include "screen/screen_model.h"
+#include "session/input.h"
+#include "window/battle_canvas.h"
+#include "window/menus.h"
+#include "window/message_dialog.h"
+
+namespace cirrovane::web {
+
+// The game's page, built from the layout as the desktop builds its window:
+// every control a real HTML element, the battle area a canvas. Every click,
+// touch, key and menu item becomes an Input handed to `submit`; the page
+// shows whatever screen it is given, touching only what changed.
+class Page {
+  public:
+    Page(std::function<void(const Input&)> submit, MenuActions view);
+
+    void render(const ScreenModel& screen);
+
+    // Lays the page out at `scale` device pixels per pixel of the game, in
+    // the middle of the browser's window, on whole device pixels.
+    void place(int scale, const Viewport& viewport);
+    // Game pixels from CSS pixels of the page.
+    float game_pixels(double css) const { return static_cast<float>(css / unit_); }
+
+    BattleCanvas& battle() { return battle_; }
+    Menus& menus() { return menus_; }
+    MessageDialog& dialog() { return dialog_; }
+    // The input a button or a shell option gives, if any.
+    std::optional<Input> order_of(Widget widget) const;
+
+  private:
+    void render_widget(const WidgetPlan& plan, const WidgetState& now, bool first);
+
+    std::function<void(const Input&)> submit_;
+    BattleCanvas battle_;
+    Menus menus_;
+    MessageDialog dialog_;
+    double unit_ = 1;  // CSS pixels per pixel of the game
+
+    // The screen as last shown; nothing is pushed twice.
+    std::array<WidgetState, kWidgets> shown_{};
+    bool shown_once_ = false;
+};
+
+}  // namespace cirrovane::web
