@@ -1,7 +1,7 @@
 #include "dump.h"
 
-#include <bit>
 #include <cstdio>
+#include <cstring>
 
 namespace cirrovane::replay {
 
@@ -20,7 +20,11 @@ class Writer {
     }
     Writer& operator<<(float v) {
         char bits[16];
-        std::snprintf(bits, sizeof bits, "%08x ", std::bit_cast<std::uint32_t>(v));
+        // A copy of the bits rather than std::bit_cast, which the WebAssembly
+        // build's library does not have yet.
+        std::uint32_t raw = 0;
+        std::memcpy(&raw, &v, sizeof raw);
+        std::snprintf(bits, sizeof bits, "%08x ", static_cast<unsigned>(raw));
         text_ += bits;
         return *this;
     }

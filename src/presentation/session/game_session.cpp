@@ -11,6 +11,7 @@
 #include "battle/turn.h"
 #include "refit/purchases.h"
 #include "screen/compose.h"
+#include "state/portable_math.h"
 
 namespace cirrovane {
 
@@ -235,8 +236,10 @@ void GameSession::preview_aim(Point at) {
     line.tint = Tint::Red;
     line.x1 = ship.dest_x;
     line.y1 = ship.dest_y;
-    line.x2 = static_cast<float>(ship.dest_x + ship.range * std::cos(a) * kAimLineShare);
-    line.y2 = static_cast<float>(ship.dest_y + ship.range * std::sin(a) * kAimLineShare);
+    line.x2 = static_cast<float>(ship.dest_x +
+                                 ship.range * static_cast<float>(portable_cos(a)) * kAimLineShare);
+    line.y2 = static_cast<float>(ship.dest_y +
+                                 ship.range * static_cast<float>(portable_sin(a)) * kAimLineShare);
 }
 
 void GameSession::buy(RefitItem item) {

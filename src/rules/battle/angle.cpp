@@ -1,12 +1,10 @@
 #include "battle/angle.h"
 
-#include <cmath>
+#include "state/portable_math.h"
 
 namespace cirrovane {
 
 namespace {
-
-const double kPi = 4 * std::atan(1.0);
 
 double sign(double v) { return v > 0 ? 1 : (v < 0 ? -1 : 0); }
 
@@ -14,7 +12,7 @@ double sign(double v) { return v > 0 ? 1 : (v < 0 ? -1 : 0); }
 
 float angle_to(float dy, float dx) {
     if (dx == 0) return dy == 0 ? 0.0f : static_cast<float>(sign(dy) * kPi / 2);
-    const double slope = std::atan(static_cast<double>(dy) / dx);
+    const double slope = portable_atan(static_cast<double>(dy) / dx);
     if (dx > 0) return static_cast<float>(slope);
     return dy == 0 ? static_cast<float>(kPi) : static_cast<float>(sign(dy) * kPi + slope);
 }
@@ -26,10 +24,10 @@ Point reach_destination(const GameState& state, float x, float y) {
     const double reach = ship.speed * factor;
     const float a = angle_to(y - ship.y, x - ship.x);
     const double dist =
-        std::hypot(static_cast<double>(x) - ship.x, static_cast<double>(y) - ship.y);
+        portable_hypot(static_cast<double>(x) - ship.x, static_cast<double>(y) - ship.y);
     if (dist <= reach) return {x, y};
-    return {static_cast<float>(ship.x + reach * std::cos(a)),
-            static_cast<float>(ship.y + reach * std::sin(a))};
+    return {static_cast<float>(ship.x + reach * static_cast<float>(portable_cos(a))),
+            static_cast<float>(ship.y + reach * static_cast<float>(portable_sin(a)))};
 }
 
 }  // namespace cirrovane

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "battle/angle.h"
+#include "state/portable_math.h"
 
 namespace cirrovane {
 
@@ -27,8 +28,10 @@ void enemy_move(GameState& state, RandomSource& random) {
         const float a =
             static_cast<float>(angle_to(target.y - ship.y, target.x - ship.x) + 2.0 * r1 - 1);
         const double reach = ship.speed * (ship.fuel <= 0 ? 0.2 : 1.0);
-        const double x = ship.x + std::cos(a) * reach * std::sqrt(random.next());
-        const double y = ship.y + std::sin(a) * reach * std::sqrt(random.next());
+        const double x =
+            ship.x + static_cast<float>(portable_cos(a)) * reach * std::sqrt(random.next());
+        const double y =
+            ship.y + static_cast<float>(portable_sin(a)) * reach * std::sqrt(random.next());
         ship.dest_x = static_cast<float>(std::clamp(x, 20.0, 380.0));
         ship.dest_y = static_cast<float>(std::clamp(y, 20.0, 180.0));
     }

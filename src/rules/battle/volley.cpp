@@ -5,6 +5,7 @@
 
 #include "battle/end_of_turn.h"
 #include "battle/hits.h"
+#include "state/portable_math.h"
 
 namespace cirrovane {
 
@@ -52,8 +53,8 @@ void launch(GameState& state, Timeline& timeline) {
             shell.live = true;
             show_shell(timeline, s, g, shell);
             const double a = ship.aim + kSpread[static_cast<std::size_t>(g)];
-            shell.vx = static_cast<float>(ship.range * std::cos(a));
-            shell.vy = static_cast<float>(ship.range * std::sin(a));
+            shell.vx = static_cast<float>(ship.range * portable_cos(a));
+            shell.vy = static_cast<float>(ship.range * portable_sin(a));
             ++g;
         }
     }

@@ -36,6 +36,7 @@ class WebGame {
     void export_save();
 
     Page& page() { return page_; }
+    const TurnPlayer& player() const { return player_; }
     const GameSession& session() const { return session_; }
     const ScreenModel& screen() { return session_.screen(); }
     // Called with every input as the session handles it, for the page's probes.

@@ -13,6 +13,8 @@ void TurnPlayer::play() {
     if (playing_ || !session_.playing()) return;
     playing_ = true;
     schedule_.restart();
+    began_ = Clock::now();
+    paused_ms_ = 0;
     next_frame();
 }
 
@@ -27,9 +29,12 @@ void TurnPlayer::next_frame() {
     show_();
     if (!pause) {
         playing_ = false;
+        using Ms = std::chrono::duration<double, std::milli>;
+        last_turn_ = {Ms(Clock::now() - began_).count(), paused_ms_};
         finished_();
         return;
     }
+    paused_ms_ += *pause;
     wait_until(schedule_.next(Clock::now(), *pause));
 }
 

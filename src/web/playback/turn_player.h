@@ -29,6 +29,14 @@ class TurnPlayer {
     bool playing() const { return playing_; }
     void set_hidden(bool hidden);
 
+    // The last turn played to its end: from its first frame shown to its
+    // last, against the pauses of its frames.
+    struct Timing {
+        double wall_ms = 0;
+        double paused_ms = 0;
+    };
+    const Timing& last_turn() const { return last_turn_; }
+
   private:
     void next_frame();
     void wait_until(Clock::time_point deadline);
@@ -40,6 +48,9 @@ class TurnPlayer {
     Alarm alarm_;
     bool playing_ = false;
     bool hidden_ = false;
+    Clock::time_point began_{};
+    double paused_ms_ = 0;
+    Timing last_turn_;
     Clock::time_point deadline_{};
     Clock::duration held_left_{};  // what was left of the frame when the page was hidden
     bool held_ = false;

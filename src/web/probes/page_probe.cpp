@@ -160,7 +160,21 @@ EMSCRIPTEN_KEEPALIVE const char* cirrovane_probe_game() {
         out += ship.hull != Hull::None && !ship.sank && ship.afloat() ? "true" : "false";
         out += "}";
     }
-    out += "],\"cursor\":[";
+    out += "],\"labels\":[";
+    for (std::size_t slot = 0; slot < kShipSlots; ++slot) {
+        if (slot > 0) out += ',';
+        add_text(out, screen.battle.ship_labels[slot].shown ? screen.battle.ship_labels[slot].text
+                                                            : std::string());
+    }
+    out += "],\"board\":";
+    add_text(out, screen.battle.board.shown ? screen.battle.board.text : std::string());
+    out += ",\"damage\":";
+    add_text(out, screen.battle.damage.shown ? screen.battle.damage.text : std::string());
+    out += ",\"turn\":{\"wall\":";
+    add_number(out, game.player().last_turn().wall_ms);
+    out += ",\"paused\":";
+    add_number(out, game.player().last_turn().paused_ms);
+    out += "},\"cursor\":[";
     add_number(out, screen.battle.cursor.x);
     out += ',';
     add_number(out, screen.battle.cursor.y);

@@ -1,0 +1,215 @@
+"""The game's page in headless Chromium, for the page's tests and benchmark.
+
+Serves a built site on 127.0.0.1 with Python's own server, and drives
+Debian's chromium through chromium-driver: a fresh profile each time, no
+network but the site, nothing downloaded by the browser itself. The game is
+read through the page's probes (cirrovane_probe_*), which change nothing.
+"""
+import contextlib
+import http.server
+import json
+import os
+import pathlib
+import shutil
+import socket
+import tempfile
+import threading
+import time
+
+from selenium import webdriver
+from selenium.webdriver.chrome.service import Service
+
+CHROMIUM = os.environ.get("CIRROVANE_CHROMIUM", "/usr/bin/chromium")
+CHROMEDRIVER = os.environ.get("CIRROVANE_CHROMEDRIVER", "/usr/bin/chromedriver")
+# Headless, and quiet: no sandbox (CI runs as root), no GPU, nothing fetched
+# from the network by the browser on its own account.
+FLAGS = ["--headless", "--no-sandbox", "--disable-gpu", "--disable-quic", "--no-first-run",
+         "--disable-background-networking", "--disable-component-update", "--disable-sync",
+         "--disable-default-apps", "--disable-extensions", "--mute-audio",
+         "--disable-renderer-backgrounding", "--disable-background-timer-throttling"]
+
+
+class Site:
+    """The built site served on a free port of 127.0.0.1 until closed."""
+
+    def __init__(self, folder):
+        folder = str(folder)
+
+        class Quiet(http.server.SimpleHTTPRequestHandler):
+            def __init__(self, *args, **kwargs):
+                super().__init__(*args, directory=folder, **kwargs)
+
+            def log_message(self, *args):
+                pass
+
+            def end_headers(self):
+                # Every visit asks again, as a freshly deployed site would be
+                # asked: what the page keeps offline is the service worker's.
+                self.send_header("Cache-Control", "no-cache")
+                super().end_headers()
+
+        Quiet.extensions_map = dict(Quiet.extensions_map, **{
+            ".wasm": "application/wasm", ".webmanifest": "application/manifest+json",
+            ".woff2": "font/woff2", ".js": "text/javascript"})
+        self.server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), Quiet)
+        self.port = self.server.server_address[1]
+        self.thread = threading.Thread(target=self.server.serve_forever, daemon=True)
+        self.thread.start()
+
+    def url(self, path=""):
+        return f"http://127.0.0.1:{self.port}/{path}"
+
+    def close(self):
+        """Stops serving: the network is cut."""
+        if self.server:
+            self.server.shutdown()
+            self.server.server_close()
+            self.server = None
+
+
+class Page:
+    """One browser with one tab on the game."""
+
+    def __init__(self, size=(900, 700), ratio=1, downloads=None, prefs=None, mobile=False):
+        self.profile = tempfile.mkdtemp(prefix="cirrovane-chromium-")
+        options = webdriver.ChromeOptions()
+        options.binary_location = CHROMIUM
+        for flag in FLAGS + [f"--user-data-dir={self.profile}",
+                             f"--window-size={size[0]},{size[1]}"]:
+            options.add_argument(flag)
+        all_prefs = {"download.prompt_for_download": False}
+        if downloads:
+            all_prefs["download.default_directory"] = str(downloads)
+        all_prefs.update(prefs or {})
+        options.add_experimental_option("prefs", all_prefs)
+        options.set_capability("goog:loggingPrefs", {"browser": "ALL"})
+        self.driver = webdriver.Chrome(service=Service(CHROMEDRIVER), options=options)
+        if downloads:
+            self.cdp("Browser.setDownloadBehavior",
+                     {"behavior": "allow", "downloadPath": str(downloads)})
+        self.emulate(size, ratio, mobile)
+
+    def emulate(self, size, ratio, mobile=False):
+        self.cdp("Emulation.setDeviceMetricsOverride",
+                 {"width": size[0], "height": size[1], "deviceScaleFactor": ratio,
+                  "mobile": mobile})
+        if mobile:
+            self.cdp("Emulation.setTouchEmulationEnabled", {"enabled": True, "maxTouchPoints": 5})
+
+    def cdp(self, command, params=None):
+        return self.driver.execute_cdp_cmd(command, params or {})
+
+    def open(self, url):
+        self.driver.get(url)
+        self.wait_for(lambda: self.js("return !!(window.Module && Module._cirrovane_probe_game "
+                                      "&& performance.getEntriesByName("
+                                      "'cirrovane-battle-drawn').length)"),
+                      "the battle area to be drawn")
+
+    def js(self, script, *args):
+        return self.driver.execute_script(script, *args)
+
+    def game(self):
+        """The game as the page's probe sees it."""
+        return json.loads(self.js("return UTF8ToString(Module._cirrovane_probe_game())"))
+
+    def callbacks(self):
+        return self.js("return Module._cirrovane_probe_callbacks()")
+
+    def record(self):
+        self.js("Module._cirrovane_probe_record()")
+
+    def inputs(self):
+        return self.js("return UTF8ToString(Module._cirrovane_probe_inputs())")
+
+    def text(self, element_id):
+        return self.js("return document.getElementById(arguments[0]).textContent", element_id)
+
+    def prompt(self):
+        return self.text("order_prompt")
+
+    def wait_for(self, ready, what, timeout=30):
+        end = time.monotonic() + timeout
+        while True:
+            value = ready()
+            if value:
+                return value
+            if time.monotonic() > end:
+                raise AssertionError(f"timed out waiting for {what}; "
+                                     f"browser log: {self.log()}")
+            time.sleep(0.02)
+
+    def wait_idle(self, timeout=60):
+        """Waits until no turn plays and no input waits."""
+        return self.wait_for(lambda: (lambda g: g if not g["playing"] and g["waiting"] == 0
+                                      else None)(self.game()), "the turn to end", timeout)
+
+    def log(self):
+        try:
+            return [entry["message"] for entry in self.driver.get_log("browser")]
+        except Exception:  # the log is only for the failure's message
+            return []
+
+    def battle_origin(self):
+        """The battle area's top-left corner in CSS pixels, and CSS pixels per
+        pixel of the game."""
+        return self.js("const r = cv.battle.getBoundingClientRect();"
+                       "return [r.left, r.top, r.width / 400];")
+
+    def at(self, x, y):
+        """A point of the battle area in CSS pixels of the viewport."""
+        left, top, unit = self.battle_origin()
+        return left + x * unit, top + y * unit
+
+    def mouse(self, kind, x, y, button="none"):
+        px, py = self.at(x, y)
+        self.cdp("Input.dispatchMouseEvent",
+                 {"type": kind, "x": px, "y": py, "button": button,
+                  "buttons": 1 if button == "left" and kind != "mouseReleased" else 0,
+                  "clickCount": 1 if button != "none" else 0})
+
+    def click_battle(self, x, y):
+        self.mouse("mouseMoved", x, y)
+        self.mouse("mousePressed", x, y, "left")
+        self.mouse("mouseReleased", x, y, "left")
+
+    def touch(self, kind, points):
+        self.cdp("Input.dispatchTouchEvent",
+                 {"type": kind,
+                  "touchPoints": [dict(zip(("x", "y"), self.at(*p))) for p in points]})
+
+    def press(self, control_id):
+        self.js("document.getElementById(arguments[0]).click()", control_id)
+
+    def choose(self, menu_id, item_id):
+        """Opens a menu by its title and chooses an item, as a player clicks."""
+        self.driver.find_element("id", menu_id).click()
+        self.driver.find_element("id", item_id).click()
+
+    def answer(self, yes=True):
+        self.wait_for(lambda: self.js("return cv.dialog.open"), "a message box")
+        self.driver.find_element("id", "message_yes" if yes else "message_no").click()
+
+    def screenshot(self, path):
+        """The viewport as the screen shows it, in device pixels, as PNG."""
+        import base64
+        shot = self.cdp("Page.captureScreenshot", {"format": "png"})
+        pathlib.Path(path).write_bytes(base64.b64decode(shot["data"]))
+
+    def close(self):
+        with contextlib.suppress(Exception):
+            self.driver.quit()
+        shutil.rmtree(self.profile, ignore_errors=True)
+
+
+def site_folder():
+    folder = os.environ.get("CIRROVANE_SITE")
+    if not folder:
+        raise SystemExit("set CIRROVANE_SITE to the built site (build/web/site)")
+    return pathlib.Path(folder)
+
+
+def free_port():
+    with socket.socket() as s:
+        s.bind(("127.0.0.1", 0))
+        return s.getsockname()[1]
