@@ -190,6 +190,34 @@ class Page:
         self.wait_for(lambda: self.js("return cv.dialog.open"), "a message box")
         self.driver.find_element("id", "message_yes" if yes else "message_no").click()
 
+    def import_file(self, path):
+        """Chooses the import item and picks `path` in the file chooser."""
+        self.cdp("Page.setInterceptFileChooserDialog", {"enabled": True})
+        self.choose("data_menu", "import_item")
+        found = self.cdp("Runtime.evaluate",
+                         {"expression": "document.getElementById('import_file')"})
+        self.cdp("DOM.setFileInputFiles",
+                 {"files": [str(path)], "objectId": found["result"]["objectId"]})
+
+    def stored_save(self):
+        """The save in the browser's storage, as bytes, or None."""
+        text = self.js("try { return localStorage.getItem('cirrovane/spdata.txt'); }"
+                       "catch (e) { return null; }")
+        return None if text is None else text.encode("latin-1")
+
+    def clear_stage(self, turns=20):
+        """Plays turns, aiming at the flagship, until the stage is cleared."""
+        for _ in range(turns):
+            game = self.wait_idle()
+            if game["refit"]:
+                return game
+            if game["box"]:
+                raise AssertionError(f"a box is up: {game['box']}")
+            me, flagship = game["ships"][0], game["ships"][1]
+            self.click_battle(me["x"], me["y"])
+            self.click_battle(flagship["x"], flagship["y"])
+        raise AssertionError("the stage was not cleared")
+
     def screenshot(self, path):
         """The viewport as the screen shows it, in device pixels, as PNG."""
         import base64
