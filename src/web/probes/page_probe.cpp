@@ -162,9 +162,15 @@ EMSCRIPTEN_KEEPALIVE const char* cirrovane_probe_game() {
     }
     out += "],\"labels\":[";
     for (std::size_t slot = 0; slot < kShipSlots; ++slot) {
+        const PlacedText& label = screen.battle.ship_labels[slot];
         if (slot > 0) out += ',';
-        add_text(out, screen.battle.ship_labels[slot].shown ? screen.battle.ship_labels[slot].text
-                                                            : std::string());
+        out += "{\"text\":";
+        add_text(out, label.shown ? label.text : std::string());
+        out += ",\"left\":";
+        add_number(out, label.left);
+        out += ",\"top\":";
+        add_number(out, label.top);
+        out += "}";
     }
     out += "],\"board\":";
     add_text(out, screen.battle.board.shown ? screen.battle.board.text : std::string());

@@ -13,9 +13,10 @@ mergeInto(LibraryManager.library, {
     globalThis.cv = {page, menuBar, client, controls: [], pictures: []};
   },
 
+  // The layout's viewport, which a pinch of the fingers does not change.
   read_viewport: function (size) {
-    HEAPF64[size >> 3] = window.innerWidth;
-    HEAPF64[(size >> 3) + 1] = window.innerHeight;
+    HEAPF64[size >> 3] = document.documentElement.clientWidth;
+    HEAPF64[(size >> 3) + 1] = document.documentElement.clientHeight;
     HEAPF64[(size >> 3) + 2] = window.devicePixelRatio || 1;
   },
 

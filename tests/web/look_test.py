@@ -1,0 +1,149 @@
+"""How the page looks: every sprite its source picture scaled by whole device
+pixels at a devicePixelRatio of 1, 2 and 3; every text in the shipped font;
+the page fitted to a phone and to a desktop, with pictures of both."""
+import base64
+import os
+import pathlib
+import unittest
+
+from fontTools.ttLib import TTFont
+
+from page_driver import Page, Site, site_folder
+from pixels import read_bitmap, read_png
+
+PICTURES = ["player", "enemy", "ghost", "bomb", "shell", "ship2", "ship3", "ship4", "ship5",
+            "ship6"]
+FONT = "Cirrovane Gothic"
+
+
+def overlaps(a, b):
+    return a[0] < b[2] and b[0] < a[2] and a[1] < b[3] and b[1] < a[3]
+
+
+class LookTest(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.site = Site(site_folder())
+        cls.shots = pathlib.Path(os.environ.get("CIRROVANE_SHOTS", "shots"))
+        cls.shots.mkdir(parents=True, exist_ok=True)
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.site.close()
+
+    def open(self, size, ratio, mobile=False, seed=21):
+        page = Page(size=size, ratio=ratio, mobile=mobile)
+        self.addCleanup(page.close)
+        page.open(self.site.url(f"?seed={seed}"))
+        return page
+
+    def battle_in_device_pixels(self, page):
+        """The battle area as the screen shows it, and where it starts."""
+        left, top, width, height, ratio = page.js(
+            "const r = cv.battle.getBoundingClientRect();"
+            "return [r.left, r.top, r.width, r.height, devicePixelRatio];")
+        shot = page.cdp("Page.captureScreenshot", {
+            "format": "png", "captureBeyondViewport": False,
+            "clip": {"x": left, "y": top, "width": width, "height": height, "scale": 1}})
+        return read_png(base64.b64decode(shot["data"])), (left * ratio, top * ratio)
+
+    def test_sprites_are_their_pictures_in_whole_device_pixels(self):
+        for ratio, scale in ((1, 2), (2, 4), (3, 6)):
+            with self.subTest(ratio=ratio):
+                page = self.open((900, 700), ratio)
+                self.assertEqual(page.js("return cv.battle.width"), 400 * scale)
+                shown, start = self.battle_in_device_pixels(page)
+                self.assertEqual(start, (round(start[0]), round(start[1])),
+                                 "the area starts on a whole device pixel")
+                self.assertEqual((len(shown[0]), len(shown)), (400 * scale, 200 * scale),
+                                 "one pixel of the canvas is one device pixel")
+                game = page.game()
+                sprites = [s for s in game["ships"] if s["shown"]]
+                boxes = [(s["left"], s["top"], s["left"] + s["width"], s["top"] + s["height"])
+                         for s in sprites]
+                boxes += [(l["left"] - 1, l["top"] - 1, l["left"] + 80, l["top"] + 14)
+                          for l in game["labels"] if l["text"]]
+                checked = 0
+                for i, sprite in enumerate(sprites):
+                    box = boxes[i]
+                    if any(overlaps(box, other) for j, other in enumerate(boxes) if j != i):
+                        continue
+                    picture = read_bitmap(self.site_picture(sprite["picture"]))
+                    left, top = round(sprite["left"]) * scale, round(sprite["top"]) * scale
+                    for y, row in enumerate(picture):
+                        for x, colour in enumerate(row):
+                            for dy in range(scale):
+                                for dx in range(scale):
+                                    self.assertEqual(
+                                        shown[top + y * scale + dy][left + x * scale + dx],
+                                        colour, f"sprite {i} pixel ({x}, {y})")
+                    checked += 1
+                self.assertGreaterEqual(checked, 2, "sprites apart from everything were checked")
+
+    def site_picture(self, index):
+        return site_folder() / "pictures" / f"{PICTURES[index]}.bmp"
+
+    def fonts_used(self, page):
+        """The fonts the browser drew each text of the page in."""
+        page.cdp("DOM.enable")
+        page.cdp("CSS.enable")
+        root = page.cdp("DOM.getDocument", {"depth": -1, "pierce": True})["root"]
+        used = {}
+
+        def walk(node):
+            texts = [c["nodeValue"].strip() for c in node.get("children", [])
+                     if c["nodeType"] == 3 and c["nodeValue"].strip()]
+            if texts:
+                fonts = page.cdp("CSS.getPlatformFontsForNode", {"nodeId": node["nodeId"]})
+                for font in fonts["fonts"]:
+                    used.setdefault(font["familyName"], []).append("".join(texts))
+            for child in node.get("children", []):
+                if child["nodeType"] == 1 and child["nodeName"] not in ("SCRIPT", "STYLE"):
+                    walk(child)
+
+        walk(root)
+        return used
+
+    def test_every_text_is_in_the_shipped_font(self):
+        page = self.open((900, 700), 1)
+        seen = {}
+        for menu in ("data_menu", "speed_menu", "view_menu"):
+            page.driver.find_element("id", menu).click()
+            for family, texts in self.fonts_used(page).items():
+                seen.setdefault(family, []).extend(texts)
+        page.js("cv.closeMenus()")
+        page.choose("data_menu", "save_item")
+        page.wait_for(lambda: page.js("return cv.dialog.open"), "the box")
+        for family, texts in self.fonts_used(page).items():
+            seen.setdefault(family, []).extend(texts)
+        self.assertEqual(list(seen), [FONT], f"fonts used: { {f: t[:5] for f, t in seen.items()} }")
+        self.assertIn("保存は強化画面でのみ可能です", seen[FONT])
+        self.assertIn("最初から", seen[FONT])
+
+        # The canvas's text has no node to ask about: its characters are in the font.
+        font = TTFont(site_folder() / "fonts" / "cirrovane-gothic.woff2")
+        cmap = font.getBestCmap()
+        game = page.game()
+        canvas_text = "".join(l["text"] for l in game["labels"]) + game["board"] + game["damage"]
+        canvas_text += "Stage 99 Clear!!\r\n-Game Over-0123456789"
+        self.assertEqual([c for c in canvas_text if c not in "\r\n" and ord(c) not in cmap], [])
+
+    def test_pictures_of_the_page_on_a_phone_and_a_desktop(self):
+        for name, size, ratio, mobile, scale in (("phone", (390, 844), 3, True, 2),
+                                                 ("phone-turned", (844, 390), 3, True, 3),
+                                                 ("desktop", (1280, 800), 1, False, 2)):
+            with self.subTest(name=name):
+                page = self.open(size, ratio, mobile)
+                self.assertEqual(page.js("return cv.battle.width"), 400 * scale)
+                self.assertEqual(page.js("return [scrollWidth(), scrollHeight()]".replace(
+                    "scrollWidth()", "document.documentElement.scrollWidth").replace(
+                    "scrollHeight()", "document.documentElement.scrollHeight")),
+                    list(size), "the whole page shows, with nothing to scroll")
+                game = page.game()
+                me = game["ships"][0]
+                page.mouse("mouseMoved", me["x"] + 30, me["y"] + 20)
+                page.screenshot(self.shots / f"web-{name}.png")
+
+
+if __name__ == "__main__":
+    unittest.main(verbosity=2)
