@@ -48,9 +48,12 @@ mergeInto(LibraryManager.library, {
       style.width = u(width);
       style.height = u(height);
     }
-    style.fontSize = u(pixels);
-    if (bold) style.fontWeight = 'bold';
-    if (italic) style.fontStyle = 'italic';
+    // A frame's style is its title's: what it holds has its own, as on the
+    // desktop, where each control is given its font.
+    const lettering = kind === 0 ? el.caption.style : style;
+    lettering.fontSize = u(pixels);
+    lettering.fontWeight = bold ? 'bold' : 'normal';
+    lettering.fontStyle = italic ? 'italic' : 'normal';
     cv.controls[index] = el;
     (parent < 0 ? cv.client : cv.controls[parent]).appendChild(el);
   },
