@@ -48,7 +48,7 @@ class HandClock final : public FrameClock {
 
 // The game's window, shown, at stage 20.
 struct Scene {
-    Stage20Random random;
+    testing::ScriptedRandom random = stage20_random();
     Stage20Host host;
     HandClock clock;
     DesktopGame game{random, &clock, &host};

@@ -193,7 +193,7 @@ class Bench {
         step([this] { QTimer::singleShot(50, [this] { next(); }); });
     }
 
-    Stage20Random random_;
+    testing::ScriptedRandom random_ = stage20_random();
     Stage20Host host_;
     BenchClock clock_;
     DesktopGame game_{random_, &clock_, &host_};
