@@ -11,19 +11,7 @@
 set -euo pipefail
 
 game=$(realpath "$1")
-work=$(mktemp -d)
-pid=
-cleanup() {
-  if [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null; then kill "$pid"; fi
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-failures=0
-fail() {
-  echo "FAIL: $*"
-  failures=$((failures + 1))
-}
+source "$(dirname "${BASH_SOURCE[0]}")/../support/test_helpers.sh"
 
 # A save at stage 7 with 1234 points to spend and no burst shells.
 cd "$work"
@@ -31,23 +19,8 @@ printf '%s\r\n' 7 250 45 35 200 3 12 4 0 10 2 1234 6 5 1 8 9 >spdata.txt
 report=$work/report.txt
 CIRROVANE_REPORT_PROMPT=1 "$game" >"$report" &
 pid=$!
-wid=
-for _ in $(seq 100); do
-  wid=$(xdotool search --onlyvisible --name '^Cirrovane$' 2>/dev/null | head -n1 || true)
-  [ -n "$wid" ] && break
-  sleep 0.1
-done
-[ -n "$wid" ] || { echo "FAIL: no window named Cirrovane appeared"; exit 1; }
+wait_for_window || verdict
 
-wait_for_report() {
-  for _ in $(seq 400); do
-    [ "$(grep -c -xF "$1" "$report")" -ge "${2:-1}" ] && return 0
-    kill -0 "$pid" 2>/dev/null || return 1
-    sleep 0.05
-  done
-  return 1
-}
-reported() { paste -sd '|' "$report"; }
 keys() {
   xdotool key --delay 60 "$@"
   sleep 0.3
@@ -55,8 +28,8 @@ keys() {
 
 # The first start on 1920 x 1080: twice the 433-pixel width.
 sleep 1
-width=$(xwininfo -id "$wid" | awk '/Width:/ {print $2}')
-[ "$width" -eq 866 ] || fail "the first start opened ${width} pixels wide, not 2 × 433"
+measure_window
+[ "$win_w" -eq 866 ] || fail "the first start opened ${win_w} pixels wide, not 2 × 433"
 
 # With no window manager the X focus does not come back to the window when a
 # message box closes; a window manager would give it back.
@@ -96,21 +69,6 @@ saved=$(tr -d '\r' <spdata.txt | paste -sd ' ')
   fail "the save after buying a swallow shell reads: $saved"
 
 keys ctrl+q
-for _ in $(seq 100); do
-  kill -0 "$pid" 2>/dev/null || break
-  sleep 0.1
-done
-if kill -0 "$pid" 2>/dev/null; then
-  fail "Ctrl+Q: the game was still running 10 s later"
-else
-  status=0
-  wait "$pid" || status=$?
-  pid=
-  [ "$status" -eq 0 ] || fail "Ctrl+Q: exit status $status"
-fi
+expect_clean_exit "Ctrl+Q"
 
-if [ "$failures" -gt 0 ]; then
-  echo "$failures failure(s); the game reported: $(reported)"
-  exit 1
-fi
-echo "PASS: a turn, a purchase, a save and quitting by keys alone"
+verdict "the game reported: $(reported)"
