@@ -193,7 +193,7 @@ TEST_F(Play, ClearBuySaveStartOverAndLoadThroughTheWidgets) {
     // waiting in the same place, so that the player's shell strikes it as it
     // leaves the gun, and the escort far off at (340, 100).
     const float x100 = 50.5f / 300, x340 = 290.5f / 300, y100 = 0.505f;
-    random.script = {x100, y100, 0, x100, y100, 0, 0, 0, 0, 0, x340, y100, 0, 0, 0, 0, 0};
+    random.draws = {x100, y100, 0, x100, y100, 0, 0, 0, 0, 0, x340, y100, 0, 0, 0, 0, 0};
     // A save with a ship whose every hit sinks a stage-1 enemy.
     load_game(
         "1\r\n100\r\n200\r\n30\r\n160\r\n1\r\n30\r\n3\r\n3\r\n3\r\n3\r\n0\r\n"
@@ -203,7 +203,7 @@ TEST_F(Play, ClearBuySaveStartOverAndLoadThroughTheWidgets) {
     ASSERT_EQ(player(), QPoint(100, 100));
 
     // Neither enemy moves: the draws that scale their steps are 0.
-    random.script = {0.5f, 0, 0, 0.5f, 0, 0};
+    random.draws = {0.5f, 0, 0, 0.5f, 0, 0};
     begin_turn(QPoint(200, 10));
     finish_turn();
 
