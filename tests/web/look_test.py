@@ -37,25 +37,27 @@ class LookTest(unittest.TestCase):
         page.open(self.site.url(f"?seed={seed}"))
         return page
 
-    def battle_in_device_pixels(self, page):
-        """The battle area as the screen shows it, and where it starts."""
-        left, top, width, height, ratio = page.js(
-            "const r = cv.battle.getBoundingClientRect();"
-            "return [r.left, r.top, r.width, r.height, devicePixelRatio];")
+    def shown_at(self, page, left, top, width, height):
+        """What the screen shows of a box of the battle area, in device pixels."""
+        start_x, start_y, unit = page.battle_origin()
         shot = page.cdp("Page.captureScreenshot", {
             "format": "png", "captureBeyondViewport": False,
-            "clip": {"x": left, "y": top, "width": width, "height": height, "scale": 1}})
-        return read_png(base64.b64decode(shot["data"])), (left * ratio, top * ratio)
+            "clip": {"x": start_x + left * unit, "y": start_y + top * unit,
+                     "width": width * unit, "height": height * unit, "scale": 1}})
+        return read_png(base64.b64decode(shot["data"]))
 
     def test_sprites_are_their_pictures_in_whole_device_pixels(self):
         for ratio, scale in ((1, 2), (2, 4), (3, 6)):
             with self.subTest(ratio=ratio):
                 page = self.open((900, 700), ratio)
-                self.assertEqual(page.js("return cv.battle.width"), 400 * scale)
-                shown, start = self.battle_in_device_pixels(page)
-                self.assertEqual(start, (round(start[0]), round(start[1])),
-                                 "the area starts on a whole device pixel")
-                self.assertEqual((len(shown[0]), len(shown)), (400 * scale, 200 * scale),
+                self.assertEqual(page.js("return [cv.battle.width, cv.battle.height]"),
+                                 [400 * scale, 200 * scale])
+                box = page.js("const r = cv.battle.getBoundingClientRect();"
+                              "return [r.left, r.top, r.width, r.height]"
+                              ".map((v) => v * devicePixelRatio);")
+                self.assertEqual(box, [round(v) for v in box],
+                                 "the area is on whole device pixels")
+                self.assertEqual(box[2:], [400 * scale, 200 * scale],
                                  "one pixel of the canvas is one device pixel")
                 game = page.game()
                 sprites = [s for s in game["ships"] if s["shown"]]
@@ -65,18 +67,17 @@ class LookTest(unittest.TestCase):
                           for l in game["labels"] if l["text"]]
                 checked = 0
                 for i, sprite in enumerate(sprites):
-                    box = boxes[i]
-                    if any(overlaps(box, other) for j, other in enumerate(boxes) if j != i):
+                    if any(overlaps(boxes[i], other) for j, other in enumerate(boxes) if j != i):
                         continue
                     picture = read_bitmap(self.site_picture(sprite["picture"]))
-                    left, top = round(sprite["left"]) * scale, round(sprite["top"]) * scale
-                    for y, row in enumerate(picture):
+                    left, top = round(sprite["left"]), round(sprite["top"])
+                    shown = self.shown_at(page, left, top, len(picture[0]), len(picture))
+                    self.assertEqual((len(shown[0]), len(shown)),
+                                     (len(picture[0]) * scale, len(picture) * scale))
+                    for y, row in enumerate(shown):
                         for x, colour in enumerate(row):
-                            for dy in range(scale):
-                                for dx in range(scale):
-                                    self.assertEqual(
-                                        shown[top + y * scale + dy][left + x * scale + dx],
-                                        colour, f"sprite {i} pixel ({x}, {y})")
+                            self.assertEqual(colour, picture[y // scale][x // scale],
+                                             f"sprite {i}, device pixel ({x}, {y})")
                     checked += 1
                 self.assertGreaterEqual(checked, 2, "sprites apart from everything were checked")
 

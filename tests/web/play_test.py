@@ -47,8 +47,8 @@ class PlayTest(unittest.TestCase):
         self.assertIn("pointer", page.inputs())
         page.click_battle(x + 25, y + 8)
         self.assertEqual(page.prompt(), ATTACK)
-        page.mouse("mouseMoved", x + 120, y - 40)
-        page.click_battle(x + 120, y - 40)
+        page.mouse("mouseMoved", 200, 20)
+        page.click_battle(200, 20)
         self.assert_turn_plays()
 
     def test_2_touch(self):
@@ -64,7 +64,7 @@ class PlayTest(unittest.TestCase):
         self.assertEqual(page.prompt(), ATTACK, "lifting the finger gives the order there")
         last_click = [line for line in page.inputs().splitlines() if line.startswith("click")][-1]
         self.assertAlmostEqual(float(last_click.split()[1]), x - 20, delta=0.5)
-        page.touch("touchStart", [(x + 90, y - 30)])
+        page.touch("touchStart", [(200, 180)])
         page.touch("touchEnd", [])
         self.assert_turn_plays()
         self.assertEqual(page.js("return [scrollX, scrollY, visualViewport.scale]"), [0, 0, 1],
@@ -94,7 +94,7 @@ class PlayTest(unittest.TestCase):
         page = self.page
         x, y = self.player()
         page.click_battle(x, y)
-        page.click_battle(x + 100, y - 60)
+        page.click_battle(x + 80 if x < 200 else x - 80, 100)
         self.assertEqual(page.prompt(), ACTING)
         boosters = page.text("use_booster")
         page.press("use_booster")
@@ -126,6 +126,30 @@ class PlayTest(unittest.TestCase):
         ActionChains(page.driver).send_keys(Keys.ESCAPE).perform()
         page.wait_for(lambda: not page.js("return cv.dialog.open"), "the box to close")
         self.assertIsNone(page.game()["box"])
+
+    def test_8_a_hidden_page_holds_the_turn(self):
+        page = self.page
+        x, y = self.player()
+        page.record()
+        page.click_battle(x, y)
+        page.click_battle(x + 80 if x < 200 else x - 80, 100)
+        self.assertEqual(page.prompt(), ACTING)
+        page.wait_for(lambda: len(page.game()["shows"]) > 5, "a few frames")
+        visibility = ("Object.defineProperty(document, 'hidden', {configurable: true, "
+                      "get: () => %s}); document.dispatchEvent(new Event('visibilitychange'))")
+        page.js(visibility % "true")
+        held = page.game()
+        callbacks = page.callbacks()
+        time.sleep(1.0)
+        game = page.game()
+        self.assertTrue(game["playing"], "the turn is held, not finished")
+        self.assertEqual(len(game["shows"]), len(held["shows"]), "no frame is shown")
+        self.assertEqual(page.callbacks(), callbacks, "and nothing runs")
+        page.js(visibility % "false")
+        game = page.wait_idle()
+        self.assertEqual(page.prompt(), MOVE)
+        self.assertGreaterEqual(game["turn"]["wall"], game["turn"]["paused"] + 1000,
+                                "the turn went on from where it stood, hurrying no frame")
 
     def test_7_menus_by_keyboard(self):
         page = self.page
