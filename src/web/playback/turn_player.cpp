@@ -1,9 +1,16 @@
 #include "playback/turn_player.h"
 
 #include <chrono>
+#include <cmath>
 #include <utility>
 
 namespace cirrovane::web {
+
+namespace {
+
+constexpr std::chrono::milliseconds kOnTime{1};
+
+}  // namespace
 
 TurnPlayer::TurnPlayer(GameSession& session, std::function<void()> show,
                        std::function<void()> finished)
@@ -38,22 +45,21 @@ void TurnPlayer::next_frame() {
     wait_until(schedule_.next(Clock::now(), *pause));
 }
 
-// The browser's timers count whole milliseconds and may ring a little early;
-// an early ring waits out the rest.
+// The browser's timers count whole milliseconds, so the wait is rounded up.
+// The page's clock is coarser than a timer's, and a timer set from within a
+// timer waits at least 4 ms: a ring that seems a fraction of a millisecond
+// early shows its frame rather than wait again, 4 ms late.
 void TurnPlayer::wait_until(Clock::time_point deadline) {
+    using Ms = std::chrono::duration<double, std::milli>;
     deadline_ = deadline;
     if (hidden_) {
         held_left_ = std::max(Clock::duration::zero(), deadline - Clock::now());
         held_ = true;
         return;
     }
-    const auto left = std::chrono::duration<double, std::milli>(deadline - Clock::now()).count();
-    if (left <= 0) {
-        alarm_.set(0, [this] { next_frame(); });
-        return;
-    }
-    alarm_.set(left, [this] {
-        if (Clock::now() < deadline_)
+    const double left = Ms(deadline - Clock::now()).count();
+    alarm_.set(std::max(0.0, std::ceil(left)), [this] {
+        if (Clock::now() + kOnTime < deadline_)
             wait_until(deadline_);
         else
             next_frame();

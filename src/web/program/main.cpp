@@ -117,12 +117,16 @@ EMSCRIPTEN_KEEPALIVE void cirrovane_ready() {
 }  // extern "C"
 
 int main() {
+    // The pictures and the font are asked for first, and the window measured
+    // before the page holds anything that would have to be laid out to
+    // measure it.
+    fetch_pictures_and_font();
+    const Viewport viewport = current_viewport();
     prepare_page();
     g_page = new PageGame(seed_asked_for().value_or(SeededRandom::clock_seed()));
     watch_probes(game());
-    game().fit(current_viewport());
+    game().fit(viewport);
     game().start();
     watch_window();
-    fetch_pictures_and_font();
     return 0;
 }

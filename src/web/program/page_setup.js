@@ -3,20 +3,21 @@
 // Everything the page's JavaScript keeps lives in one object, globalThis.cv.
 mergeInto(LibraryManager.library, {
   make_page_frame: function () {
-    const page = document.getElementById('game');
-    const menuBar = document.createElement('nav');
-    menuBar.id = 'menu_bar';
-    menuBar.setAttribute('role', 'menubar');
-    const client = document.createElement('div');
-    client.id = 'client';
-    page.append(menuBar, client);
-    globalThis.cv = {page, menuBar, client, controls: [], pictures: []};
+    const cv = globalThis.cv;
+    cv.page = document.getElementById('game');
+    cv.menuBar = document.createElement('nav');
+    cv.menuBar.id = 'menu_bar';
+    cv.menuBar.setAttribute('role', 'menubar');
+    cv.client = document.createElement('div');
+    cv.client.id = 'client';
+    cv.page.append(cv.menuBar, cv.client);
+    cv.controls = [];
   },
 
   // The layout's viewport, which a pinch of the fingers does not change.
   read_viewport: function (size) {
-    HEAPF64[size >> 3] = document.documentElement.clientWidth;
-    HEAPF64[(size >> 3) + 1] = document.documentElement.clientHeight;
+    HEAPF64[size >> 3] = window.innerWidth;
+    HEAPF64[(size >> 3) + 1] = window.innerHeight;
     HEAPF64[(size >> 3) + 2] = window.devicePixelRatio || 1;
   },
 
@@ -38,6 +39,7 @@ mergeInto(LibraryManager.library, {
   },
 
   fetch_picture: function (index, path) {
+    globalThis.cv = globalThis.cv || {pictures: []};
     const picture = new Image();
     picture.src = UTF8ToString(path);
     globalThis.cv.pictures[index] = picture;

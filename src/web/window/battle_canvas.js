@@ -58,21 +58,34 @@ mergeInto(LibraryManager.library, {
 
   // Text from its top-left corner, a line at a time: each line's top stands
   // where the one before it ends, and a centred line is centred in the widest.
+  // Measuring is the dear part of drawing text, and a frame draws the same
+  // labels as the frame before, so each measure is kept, a few hundred at most.
   draw_text: function (text, left, top, pixels, bold, italic, colour, centred, scale) {
-    const paint = globalThis.cv.paint;
-    paint.font = `${italic ? 'italic ' : ''}${bold ? 'bold ' : ''}${pixels * scale}px ` +
+    const cv = globalThis.cv;
+    const paint = cv.paint;
+    const font = `${italic ? 'italic ' : ''}${bold ? 'bold ' : ''}${pixels * scale}px ` +
                  '"Cirrovane Gothic"';
+    if (paint.font !== font) paint.font = font;
     paint.fillStyle = UTF8ToString(colour);
     paint.textBaseline = 'alphabetic';
-    const lines = UTF8ToString(text).split(/\r\n?/);
-    const sample = paint.measureText(lines[0]);
-    const ascent = sample.fontBoundingBoxAscent;
-    const height = ascent + sample.fontBoundingBoxDescent;
-    const widths = lines.map((line) => paint.measureText(line).width);
-    const widest = Math.max(...widths);
-    lines.forEach((line, i) => {
-      const indent = centred ? Math.max(0, (widest - widths[i]) / 2) : 0;
-      paint.fillText(line, left * scale + indent, top * scale + ascent + i * height);
+    const words = UTF8ToString(text);
+    cv.measures = cv.measures || new Map();
+    const key = font + '|' + words;
+    let measure = cv.measures.get(key);
+    if (!measure) {
+      const lines = words.split(/\r\n?/);
+      const sample = paint.measureText(lines[0]);
+      const widths = lines.map((line) => paint.measureText(line).width);
+      measure = {lines, widths, widest: Math.max(...widths),
+                 ascent: sample.fontBoundingBoxAscent,
+                 height: sample.fontBoundingBoxAscent + sample.fontBoundingBoxDescent};
+      if (cv.measures.size > 500) cv.measures.clear();
+      cv.measures.set(key, measure);
+    }
+    measure.lines.forEach((line, i) => {
+      const indent = centred ? Math.max(0, (measure.widest - measure.widths[i]) / 2) : 0;
+      paint.fillText(line, left * scale + indent,
+                     top * scale + measure.ascent + i * measure.height);
     });
   },
 
