@@ -2,9 +2,10 @@
 """Fails when the code's folders depend on each other the wrong way.
 
 Each layer is a library whose own folder is its include root: src/rules,
-src/presentation, src/desktop. A layer may include its own headers and those of
-the layers below it, never those above; within the source tree, no folder may
-include a folder that includes it back. The build already refuses an include
+src/presentation, and a front end: src/desktop or src/web. A layer may include
+its own headers and those of the layers below it, never those above, and one
+front end never the other's; within the source tree, no folder may include a
+folder that includes it back. The build already refuses an include
 of a layer above; this check also catches a cycle between folders of one layer.
 """
 import pathlib
@@ -12,7 +13,9 @@ import re
 import sys
 
 root = pathlib.Path(__file__).resolve().parent.parent / "src"
-layers = ["rules", "presentation", "desktop"]
+layers = ["rules", "presentation", "desktop", "web"]
+# The front ends stand side by side, over the presentation.
+level = {"rules": 0, "presentation": 1, "desktop": 2, "web": 2}
 include = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.M)
 
 
@@ -21,12 +24,13 @@ def folders_of(layer):
             for p in (root / layer).rglob("*") if p.suffix in (".h", ".cpp")}
 
 
-# Where each header lives: "battle/turn.h" -> ("rules", "battle").
+# Where each header lives: "battle/turn.h" -> [("rules", "battle")]; two front
+# ends may each have a header of the same name.
 home = {}
 for layer in layers:
     for path in (root / layer).rglob("*.h"):
         rel = path.relative_to(root / layer)
-        home[rel.as_posix()] = (layer, rel.parent.as_posix() or ".")
+        home.setdefault(rel.as_posix(), []).append((layer, rel.parent.as_posix() or "."))
 
 edges = {}
 faults = []
@@ -38,9 +42,15 @@ for layer in layers:
         for name in include.findall(path.read_text(encoding="utf-8")):
             if name not in home:
                 continue
-            there = home[name]
-            if layers.index(there[0]) > layers.index(layer):
+            # The compiler looks in the layer's own folder first, then below.
+            places = sorted(home[name], key=lambda place: (
+                place[0] != layer, level[place[0]] >= level[layer], -level[place[0]]))
+            there = places[0]
+            if level[there[0]] > level[layer]:
                 faults.append(f"{path.relative_to(root)} includes {there[0]}/{name}, a layer above")
+            elif level[there[0]] == level[layer] and there[0] != layer:
+                faults.append(f"{path.relative_to(root)} includes {there[0]}/{name}, "
+                              "the other front end")
             if there != here:
                 edges.setdefault(here, set()).add(there)
 

@@ -30,6 +30,14 @@ cirrovane_test_packages=(
   libbenchmark-dev
 )
 
+# The game in a browser: Emscripten compiles it (and brings node), fontTools
+# with brotli cuts the Japanese font down to WOFF2; Chromium, its driver and
+# Selenium run the page's tests and benchmark headless.
+cirrovane_web_packages=(
+  emscripten python3 python3-fonttools python3-brotli fonts-ipafont-gothic libgtest-dev
+  chromium chromium-driver python3-selenium
+)
+
 cirrovane_install_missing() {
   local missing=()
   local p

@@ -129,6 +129,32 @@ class LookTest(unittest.TestCase):
         canvas_text += "Stage 99 Clear!!\r\n-Game Over-0123456789"
         self.assertEqual([c for c in canvas_text if c not in "\r\n" and ord(c) not in cmap], [])
 
+    def test_the_page_follows_the_window_and_the_view_menu(self):
+        page = self.open((1280, 800), 1)
+        width = lambda: page.js("return cv.battle.width")
+        self.assertEqual(width(), 800, "2 device pixels a pixel fit 1280 x 800")
+        page.emulate((844, 390), 3, mobile=True)
+        page.wait_for(lambda: width() == 1200, "the turned phone's scale")
+        page.emulate((390, 844), 3, mobile=True)
+        page.wait_for(lambda: width() == 800, "the phone's scale")
+        page.emulate((1280, 800), 1)
+        page.wait_for(lambda: width() == 800, "the desktop's scale")
+
+        page.choose("view_menu", "zoom_1")
+        self.assertEqual(width(), 400)
+        checked = "return document.getElementById(arguments[0]).getAttribute('aria-checked')"
+        self.assertEqual(page.js(checked, "zoom_1"), "true")
+        disabled = "return document.getElementById(arguments[0]).getAttribute('aria-disabled')"
+        self.assertEqual(page.js(disabled, "zoom_3"), "true", "3倍 does not fit 1280 x 800")
+        page.cdp("Input.dispatchKeyEvent", {"type": "keyDown", "modifiers": 2, "key": "=",
+                                            "code": "Equal", "windowsVirtualKeyCode": 187})
+        self.assertEqual(width(), 800, "Ctrl+= is one size larger")
+        self.assertEqual(page.js(checked, "zoom_2"), "true")
+        page.driver.refresh()
+        page.open(page.driver.current_url)
+        self.assertEqual(width(), 800, "the choice is remembered")
+        self.assertEqual(page.js(checked, "zoom_2"), "true")
+
     def test_pictures_of_the_page_on_a_phone_and_a_desktop(self):
         for name, size, ratio, mobile, scale in (("phone", (390, 844), 3, True, 2),
                                                  ("phone-turned", (844, 390), 3, True, 3),

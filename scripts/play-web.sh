@@ -1,0 +1,16 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds the game's site (the web preset, into
+# build/web/site) and serves it on this machine, printing the address to open
+# in a browser. PORT chooses the port (8433 by default); Ctrl+C stops serving.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+port=${PORT:-8433}
+source scripts/deps.sh
+# Serving needs none of the browser the tests drive.
+cirrovane_install_missing cmake ninja-build emscripten python3 python3-fonttools python3-brotli \
+  fonts-ipafont-gothic libgtest-dev
+echo "Building Cirrovane for the browser (the first time takes a few minutes)…"
+cmake --preset web >/dev/null
+cmake --build --preset web --target cirrovane_site
+echo "Cirrovane is at http://127.0.0.1:$port/ (Ctrl+C stops it)"
+exec /usr/bin/python3 -m http.server --bind 127.0.0.1 --directory build/web/site "$port"
