@@ -1,5 +1,5 @@
 """How the page looks: every sprite its source picture scaled by whole device
-pixels at a devicePixelRatio of 1, 2 and 3; every text in the shipped font;
+pixels at a devicePixelRatio of 1, 1.5, 2 and 3; every text in the shipped font;
 the page fitted to a phone and to a desktop, with pictures of both."""
 import base64
 import os
@@ -40,24 +40,32 @@ class LookTest(unittest.TestCase):
     def shown_at(self, page, left, top, width, height):
         """What the screen shows of a box of the battle area, in device pixels."""
         start_x, start_y, unit = page.battle_origin()
+        ratio = page.js("return devicePixelRatio")
+        # The box on whole device pixels, where the browser draws the area.
+        device = lambda css: round(css * ratio) / ratio
         shot = page.cdp("Page.captureScreenshot", {
             "format": "png", "captureBeyondViewport": False,
-            "clip": {"x": start_x + left * unit, "y": start_y + top * unit,
+            "clip": {"x": device(start_x) + left * unit, "y": device(start_y) + top * unit,
                      "width": width * unit, "height": height * unit, "scale": 1}})
         return read_png(base64.b64decode(shot["data"]))
 
     def test_sprites_are_their_pictures_in_whole_device_pixels(self):
-        for ratio, scale in ((1, 2), (2, 4), (3, 6)):
-            with self.subTest(ratio=ratio):
-                page = self.open((900, 700), ratio)
+        for size, ratio, scale in (((900, 700), 1, 2), ((900, 700), 1.5, 3),
+                                   ((900, 700), 2, 4), ((900, 700), 3, 6),
+                                   ((390, 844), 3, 2)):
+            with self.subTest(size=size, ratio=ratio):
+                page = self.open(size, ratio, mobile=size[0] < 400)
                 self.assertEqual(page.js("return [cv.battle.width, cv.battle.height]"),
                                  [400 * scale, 200 * scale])
                 box = page.js("const r = cv.battle.getBoundingClientRect();"
                               "return [r.left, r.top, r.width, r.height]"
                               ".map((v) => v * devicePixelRatio);")
-                self.assertEqual(box, [round(v) for v in box],
-                                 "the area is on whole device pixels")
-                self.assertEqual(box[2:], [400 * scale, 200 * scale],
+                # The browser places boxes in 64ths of a CSS pixel and draws them on
+                # the nearest device pixel: at 1.5, 2/3 of a CSS pixel comes a 64th
+                # short.
+                self.assertLess(max(abs(v - round(v)) for v in box), 1 / 32,
+                                f"the area {box} is on whole device pixels")
+                self.assertEqual([round(v) for v in box[2:]], [400 * scale, 200 * scale],
                                  "one pixel of the canvas is one device pixel")
                 game = page.game()
                 sprites = [s for s in game["ships"] if s["shown"]]

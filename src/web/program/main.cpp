@@ -50,8 +50,7 @@ EMSCRIPTEN_KEEPALIVE void cirrovane_control_pressed(int widget) {
 // A mouse previews as it moves and orders where it is pressed; a finger
 // previews while it is down and orders where it is lifted.
 EMSCRIPTEN_KEEPALIVE void cirrovane_battle_pointer(int event, int kind, double x, double y) {
-    const Page& page = game().page();
-    const Point at{page.game_pixels(x), page.game_pixels(y)};
+    const Point at{static_cast<float>(x), static_cast<float>(y)};
     const auto what = static_cast<PointerEvent>(event);
     if (static_cast<PointerKind>(kind) == PointerKind::Mouse) {
         if (what == PointerEvent::Moved) game().submit(PointerMoved{at});

@@ -10,9 +10,14 @@ mergeInto(LibraryManager.library, {
     canvas.setAttribute('role', 'application');
     cv.battle = canvas;
     cv.paint = canvas.getContext('2d', {alpha: false});
+    // Where the pointer is, in pixels of the game, whatever scales the page.
     const kinds = {mouse: 0, pen: 1, touch: 1};
-    const send = (what, e) =>
-        _cirrovane_battle_pointer(what, kinds[e.pointerType] ?? 0, e.offsetX, e.offsetY);
+    const send = (what, e) => {
+      const box = canvas.getBoundingClientRect();
+      _cirrovane_battle_pointer(what, kinds[e.pointerType] ?? 0,
+                                (e.clientX - box.left) * 400 / box.width,
+                                (e.clientY - box.top) * 200 / box.height);
+    };
     canvas.addEventListener('pointermove', (e) => { if (e.isPrimary) send(0, e); });
     canvas.addEventListener('pointerdown', (e) => {
       if (!e.isPrimary || (e.pointerType === 'mouse' && e.button !== 0)) return;

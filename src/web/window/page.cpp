@@ -90,8 +90,7 @@ std::optional<Input> Page::order_of(Widget widget) const {
 
 void Page::place(int scale, const Viewport& viewport) {
     const double ratio = viewport.device_pixel_ratio > 0 ? viewport.device_pixel_ratio : 1;
-    unit_ = scale / ratio;
-    place_page(unit_, page_start(viewport.width, kPageWidth, scale, ratio),
+    place_page(scale / ratio, page_start(viewport.width, kPageWidth, scale, ratio),
                page_start(viewport.height, kPageHeight, scale, ratio));
     battle_.set_scale(scale);
 }

@@ -23,11 +23,9 @@ class Page {
 
     void render(const ScreenModel& screen);
 
-    // Lays the page out at `scale` device pixels per pixel of the game, in
-    // the middle of the browser's window, on whole device pixels.
+    // Shows the page at `scale` device pixels per pixel of the game, in the
+    // middle of the browser's window, on whole device pixels.
     void place(int scale, const Viewport& viewport);
-    // Game pixels from CSS pixels of the page.
-    float game_pixels(double css) const { return static_cast<float>(css / unit_); }
 
     BattleCanvas& battle() { return battle_; }
     Menus& menus() { return menus_; }
@@ -42,7 +40,6 @@ class Page {
     BattleCanvas battle_;
     Menus menus_;
     MessageDialog dialog_;
-    double unit_ = 1;  // CSS pixels per pixel of the game
 
     // The screen as last shown; nothing is pushed twice.
     std::array<WidgetState, kWidgets> shown_{};

@@ -1,7 +1,7 @@
 // The page's controls: one element for each control of the layout, placed in
-// its container in pixels of the game, which the page's --u turns into CSS
-// pixels. Buttons and shell options call back into the game with their
-// control's number; the canvas is the battle area's, which wires its own.
+// its container in pixels of the game, which the page's transform scales.
+// Buttons and shell options call back into the game with their control's
+// number; the canvas is the battle area's, which wires its own.
 mergeInto(LibraryManager.library, {
   make_control: function (index, kind, parent, name, left, top, width, height, centred, wraps,
                           pixels, bold, italic) {
@@ -40,7 +40,7 @@ mergeInto(LibraryManager.library, {
     el.classList.add('control', kinds[kind]);
     if (centred) el.classList.add('centred');
     if (wraps) el.classList.add('wraps');
-    const u = (n) => `calc(var(--u) * ${n})`;
+    const u = (n) => `${n}px`;
     const style = el.style;
     style.left = u(left);
     style.top = u(top);
@@ -90,10 +90,13 @@ mergeInto(LibraryManager.library, {
     else el.removeAttribute('aria-description');
   },
 
+  // The page is laid out in pixels of the game and scaled by a transform:
+  // unlike a layout, which keeps 64ths of a CSS pixel, a transform lands each
+  // pixel of the game on whole device pixels at any ratio, so the canvas is
+  // shown pixel for pixel.
   place_page: function (unit, left, top) {
     const style = globalThis.cv.page.style;
     style.setProperty('--u', unit + 'px');
-    style.left = left + 'px';
-    style.top = top + 'px';
+    style.transform = `translate(${left}px, ${top}px) scale(${unit})`;
   },
 });
