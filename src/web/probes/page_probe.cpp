@@ -15,6 +15,8 @@ namespace cirrovane::web {
 
 namespace {
 
+constexpr std::size_t kMostShows = 100000;
+
 WebGame* g_game = nullptr;
 bool g_recording = false;
 std::string g_inputs;         // one line an input, as the native twin replays them
@@ -74,7 +76,10 @@ void watch_probes(WebGame& game) {
     game.watch_inputs([](const Input& input) {
         if (g_recording) g_inputs += line_of(input);
     });
+    // Kept only once a test asks, and only so many: a page played for hours
+    // would otherwise keep every frame it ever showed.
     game.watch_shows([](bool before) {
+        if (!g_recording || g_shows.size() >= kMostShows) return;
         const double now = emscripten_get_now();
         if (before)
             g_show_began = now;
