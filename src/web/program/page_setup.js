@@ -46,15 +46,19 @@ mergeInto(LibraryManager.library, {
   },
 
   when_fetched: function () {
-    const waits = globalThis.cv.pictures.map((picture) => picture.decode().catch(() => null));
+    const waits = globalThis.cv.pictures.map((picture) => picture.complete ? null
+        : new Promise((done) => { picture.onload = picture.onerror = done; }));
     waits.push(document.fonts.load('12px "Cirrovane Gothic"').catch(() => null));
     Promise.all(waits).then(() => _cirrovane_ready());
   },
 
+  // Once the battle area is first drawn, the service worker is asked to keep
+  // every file, so that the page opens without the network after this visit:
+  // fetching them all again does not slow the first start.
   mark_first_paint: function () {
-    if (!performance.getEntriesByName('cirrovane-battle-drawn').length) {
-      performance.mark('cirrovane-battle-drawn');
-    }
+    if (performance.getEntriesByName('cirrovane-battle-drawn').length) return;
+    performance.mark('cirrovane-battle-drawn');
+    if ('serviceWorker' in navigator) navigator.serviceWorker.register('sw.js');
   },
 
   // The address's ?seed=N, written into `seed` as text; 0 when there is none.
