@@ -78,11 +78,16 @@ def busy_turn(page):
     """Orders a turn into the fleet and waits for its end: its frames' costs
     and its timing."""
     game = page.wait_idle()
+    inside = lambda x, y: (min(max(x, 1), 398), min(max(y, 1), 198))
     me, flagship = game["ships"][0], game["ships"][1]
-    page.click_battle(me["x"], me["y"])
+    page.click_battle(*inside(me["x"], me["y"]))
+    page.mouse("mouseMoved", *inside(flagship["x"], flagship["y"]))
     page.record()
-    page.click_battle(flagship["x"], flagship["y"])
+    page.mouse("mousePressed", *inside(flagship["x"], flagship["y"]), "left")
     game = page.wait_idle(timeout=120)
+    page.mouse("mouseReleased", *inside(flagship["x"], flagship["y"]), "left")
+    if len(game["shows"]) < 10:
+        raise SystemExit(f"page_bench: the turn was not played: {game}")
     return game["shows"], game["turn"]
 
 

@@ -24,10 +24,7 @@ class OfflineTest(unittest.TestCase):
         page.open(page.driver.current_url)
         self.assertTrue(page.js("return !!navigator.serviceWorker.controller"))
         self.assertEqual(page.prompt(), "移動指令")
-        game = page.game()
-        me, flagship = game["ships"][0], game["ships"][1]
-        page.click_battle(me["x"], me["y"])
-        page.click_battle(flagship["x"], flagship["y"])
+        page.order_turn(page.game())
         self.assertEqual(page.prompt(), "行動中")
         page.wait_idle()
         self.assertEqual(page.prompt(), "移動指令")

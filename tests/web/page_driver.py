@@ -213,10 +213,16 @@ class Page:
                 return game
             if game["box"]:
                 raise AssertionError(f"a box is up: {game['box']}")
-            me, flagship = game["ships"][0], game["ships"][1]
-            self.click_battle(me["x"], me["y"])
-            self.click_battle(flagship["x"], flagship["y"])
+            self.order_turn(game)
         raise AssertionError("the stage was not cleared")
+
+    def order_turn(self, game):
+        """Stays put and fires at the flagship, with clicks inside the battle
+        area (a ship knocked to its edge may be drawn past it)."""
+        inside = lambda x, y: (min(max(x, 1), 398), min(max(y, 1), 198))
+        me, flagship = game["ships"][0], game["ships"][1]
+        self.click_battle(*inside(me["x"], me["y"]))
+        self.click_battle(*inside(flagship["x"], flagship["y"]))
 
     def screenshot(self, path):
         """The viewport as the screen shows it, in device pixels, as PNG."""
