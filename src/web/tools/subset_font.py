@@ -27,7 +27,7 @@ def characters(sources):
     found = {chr(c) for c in range(0x20, 0x7F)}
     for source in sources:
         text = pathlib.Path(source).read_text(encoding="utf-8")
-        if source.endswith((".html", ".htm")):
+        if source.endswith((".html", ".html.in")):
             found.update(re.sub(r"<[^>]*>", " ", text))
         else:
             for literal in LITERAL.findall(text):
