@@ -16,6 +16,8 @@
 #     save: the new bytes may not be on the disk, so the old save is kept;
 #   - a failure to sync the folder after the rename is reported as a save
 #     that landed but could not be confirmed;
+#   - a save that failed, rather than was killed, left no temporary file of
+#     its own, whichever call failed (close, fdatasync, rename and the rest);
 #   - a normal save afterwards succeeds and leaves nothing but the save, so any
 #     temporary file the run left is one the next save removes.
 # It sweeps two saves: a plain one, and one through the player's own link into
@@ -140,10 +142,15 @@ check_run() { # scenario what how role
   if [ "$scenario" = linked ] && [ ! -L "$work/play/spdata.txt" ]; then
     fail "$what: the player's link is no longer a link"
   fi
-
-  # The next save lands and leaves nothing else behind.
+  # Only the killed save's leftover, planted before the run, may still be
+  # there: the failed save removes it itself only once it gets that far.
   local left
   left=$(extras)
+  if [ "$how" != kill ] && grep -v 'Kil1ed$' <<<"$left" | grep -q .; then
+    fail "$what: the failed save left $(tr '\n' ' ' <<<"$left")"
+  fi
+
+  # The next save lands and leaves nothing else behind.
   save
   followups=$((followups + 1))
   [ "$(which_save)" = new ] || fail "$what: the next save did not land ($(cat "$work/said"))"

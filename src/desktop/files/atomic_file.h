@@ -20,7 +20,10 @@ namespace cirrovane::desktop {
 // Unconfirmed: the new bytes replaced the old, but the folder could not be
 // synced, so a power cut could still bring the old file back.
 //
-// A temporary file left by a save that was killed is removed by the next.
+// The new file keeps the old one's permissions, with the owner's reading and
+// writing added. A temporary file left by a save that was killed is removed by
+// the next; one that another save, say another game's in the same folder, is
+// still writing is left alone.
 FileProblem replace_file(const std::string& path, std::string_view bytes);
 
 // Whether `name` has the exact form of replace_file's temporary files for a
