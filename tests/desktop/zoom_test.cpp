@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <QAction>
 #include <QApplication>
@@ -6,8 +8,15 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QSettings>
 #include <QTest>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <optional>
+#include <sstream>
+#include <string>
 
 #include "game_window.h"
 #include "look/first_zoom.h"
@@ -16,6 +25,25 @@
 
 namespace cirrovane::desktop::testing {
 namespace {
+
+// The settings file the tests' own XDG_CONFIG_HOME leads to.
+std::string settings_path() {
+    return qEnvironmentVariable("XDG_CONFIG_HOME").toStdString() + "/cirrovane/cirrovane.conf";
+}
+
+void forget_settings() { std::remove(settings_path().c_str()); }
+
+void put_settings(const std::string& text) {
+    std::filesystem::create_directories(std::filesystem::path(settings_path()).parent_path());
+    std::ofstream(settings_path(), std::ios::binary) << text;
+}
+
+std::string settings_text() {
+    std::ifstream in(settings_path(), std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
 
 TEST(FirstZoom, IsTheLargestThatKeepsTheWindowWithinTwoThirdsOfTheScreen) {
     // The window at 1×: the client area under a menu bar.
@@ -42,7 +70,7 @@ class Zoomed : public GameWindow, public ::testing::WithParamInterface<int> {
         window().set_zoom(zoom);
     }
     void TearDown() override {
-        QSettings("cirrovane", "cirrovane").clear();
+        forget_settings();
         GameWindow::TearDown();
     }
     int zoom = 1;
@@ -158,8 +186,111 @@ TEST_F(ZoomKeys, CtrlPlusAndMinusStepWithinTheMenuAndCtrl0GoesBackTo1) {
     // Chosen again, the current zoom keeps its check mark.
     find<QAction>("zoom_1")->trigger();
     EXPECT_TRUE(find<QAction>("zoom_1")->isChecked());
-    QSettings("cirrovane", "cirrovane").clear();
+    forget_settings();
     EXPECT_EQ(remembered_zoom(), std::nullopt);
+}
+
+// The settings file as a player, another program or an older game may leave
+// it. Only a zoom the game itself writes is read back; anything else starts
+// the window as a first start does.
+TEST(RememberedZoom, IsOnlyAValueTheGameWrites) {
+    const struct {
+        const char* text;
+        std::optional<int> zoom;
+    } cases[] = {
+        // As the game has always written it, and as a hand may touch it up.
+        {"[window]\nzoom=1\n", 1},
+        {"[window]\nzoom=4", 4},
+        {"[window]\r\nzoom=3\r\n", 3},
+        {"[General]\nsound=0\n\n[window]\nzoom = 2\n", 2},
+        // Out of range, wrapping round included.
+        {"[window]\nzoom=0\n", std::nullopt},
+        {"[window]\nzoom=5\n", std::nullopt},
+        {"[window]\nzoom=-1\n", std::nullopt},
+        {"[window]\nzoom=4294967297\n", std::nullopt},
+        {"[window]\nzoom=4294967298\n", std::nullopt},
+        {"[window]\nzoom=18446744073709551618\n", std::nullopt},
+        // Not a number.
+        {"[window]\nzoom=two\n", std::nullopt},
+        {"[window]\nzoom=2x\n", std::nullopt},
+        {"[window]\nzoom=2.0\n", std::nullopt},
+        {"[window]\nzoom=0x2\n", std::nullopt},
+        {"[window]\nzoom=+2\n", std::nullopt},
+        {"[window]\nzoom=\"2\"\n", std::nullopt},
+        {"[window]\nzoom=2 3\n", std::nullopt},
+        {"[window]\nzoom=\xef\xbc\x92\n", std::nullopt},  // a full-width two
+        // Empty, or not there.
+        {"[window]\nzoom=\n", std::nullopt},
+        {"[window]\nzoom\n", std::nullopt},
+        {"[window]\n", std::nullopt},
+        {"[view]\nzoom=2\n", std::nullopt},
+        {"zoom=2\n", std::nullopt},
+        {"", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        put_settings(c.text);
+        EXPECT_EQ(remembered_zoom(), c.zoom) << c.text;
+    }
+    forget_settings();
+}
+
+// Remembering changes the zoom's line alone, in the form players' files have.
+TEST(RememberedZoom, ReplacesOnlyItsOwnLine) {
+    put_settings("[General]\nsound=0\n\n[window]\nzoom=9\n");
+    remember_zoom(3);
+    EXPECT_EQ(settings_text(), "[General]\nsound=0\n\n[window]\nzoom=3\n");
+    forget_settings();
+    remember_zoom(2);
+    EXPECT_EQ(settings_text(), "[window]\nzoom=2\n");
+    forget_settings();
+}
+
+// A settings file the game cannot read is not the game's to replace: a
+// gigabyte, or a link such as one to /dev/null, which a player makes so that
+// nothing is remembered. The window starts as on a first start.
+TEST(RememberedZoom, ASettingsFileTheGameCannotUseIsLeftAlone) {
+    const std::string other = qEnvironmentVariable("XDG_CONFIG_HOME").toStdString() + "/other";
+    const struct {
+        const char* what;
+        std::function<void()> make;
+    } cases[] = {
+        {"a gigabyte",
+         [] {
+             put_settings("[window]\nzoom=2\n");
+             ASSERT_EQ(::truncate(settings_path().c_str(), off_t{1} << 30), 0);
+         }},
+        {"a link to /dev/null",
+         [] {
+             put_settings("");
+             forget_settings();
+             ASSERT_EQ(::symlink("/dev/null", settings_path().c_str()), 0);
+         }},
+        {"a link to a file",
+         [&other] {
+             put_settings("");
+             forget_settings();
+             std::ofstream(other) << "[window]\nzoom=2\n";
+             ASSERT_EQ(::symlink(other.c_str(), settings_path().c_str()), 0);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.make();
+        struct stat before {
+        }, after{};
+        ASSERT_EQ(::lstat(settings_path().c_str(), &before), 0);
+        if (S_ISREG(before.st_mode)) {
+            EXPECT_EQ(remembered_zoom(), std::nullopt);
+        }
+        remember_zoom(3);
+        ASSERT_EQ(::lstat(settings_path().c_str(), &after), 0);
+        EXPECT_EQ(after.st_ino, before.st_ino);
+        EXPECT_EQ(after.st_size, before.st_size);
+        forget_settings();
+    }
+    std::ifstream kept(other);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "[window]\nzoom=2\n");
+    std::remove(other.c_str());
 }
 
 }  // namespace

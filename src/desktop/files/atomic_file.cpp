@@ -193,12 +193,13 @@ bool is_temporary_for(std::string_view name, std::string_view target) {
     return true;
 }
 
-FileProblem replace_file(const std::string& path, std::string_view bytes) {
-    const OwnPath target = follow_own_links(path);
+FileProblem replace_file(const std::string& path, std::string_view bytes, Links links) {
+    const OwnPath target = links == Links::FollowOwn ? follow_own_links(path) : look_at(path);
     if (target.outcome == OwnPath::Outcome::Foreign) return FileProblem::ForeignLink;
     if (target.outcome == OwnPath::Outcome::Failed) return FileProblem::WriteFailed;
     const bool has_old = target.outcome == OwnPath::Outcome::Found;
-    // A folder or a pipe of that name is no save to replace.
+    // A folder or a pipe of that name is no save to replace, nor a link that
+    // is not to be followed.
     if (has_old && !S_ISREG(target.stat.st_mode)) return FileProblem::WriteFailed;
 
     const std::size_t slash = target.path.rfind('/');

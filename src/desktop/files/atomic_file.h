@@ -24,7 +24,12 @@ namespace cirrovane::desktop {
 // writing added. A temporary file left by a save that was killed is removed by
 // the next; one that another save, say another game's in the same folder, is
 // still writing is left alone.
-FileProblem replace_file(const std::string& path, std::string_view bytes);
+//
+// With Links::Refuse no link is followed or replaced: a link at the path
+// gives WriteFailed and is left as it is.
+enum class Links { FollowOwn, Refuse };
+FileProblem replace_file(const std::string& path, std::string_view bytes,
+                         Links links = Links::FollowOwn);
 
 // Whether `name` has the exact form of replace_file's temporary files for a
 // target named `target` in the same folder: "." target ".saving-" and six
