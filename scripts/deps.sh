@@ -6,6 +6,9 @@ set -euo pipefail
 cirrovane_packages=(
   cmake ninja-build g++ dpkg-dev pkgconf
   qt6-base-dev qt6-base-private-dev qt6-translations-l10n
+  # The program asks the X server itself whether there is a display, so that
+  # a missing one is said in a line rather than by Qt's abort.
+  libxcb1-dev
   fonts-ipafont-gothic
   libgtest-dev
   xvfb xauth xdotool

@@ -8,8 +8,11 @@
 #include "files/program_folder.h"
 #include "game/desktop_game.h"
 #include "look/app_setup.h"
+#include "look/font_check.h"
 #include "look/zoom_setting.h"
 #include "program/command_line.h"
+#include "program/display_check.h"
+#include "program/failed_writes.h"
 #include "program/first_paint.h"
 #include "program/quit_signals.h"
 #include "state/random_source.h"
@@ -26,6 +29,7 @@ int main(int argc, char** argv) {
         arguments << QString::fromLocal8Bit(argv[i]);
     const CommandLine command = handle_command_line(arguments);
     if (command.exit_status >= 0) return command.exit_status;
+    let_failed_writes_fail();
     // Found before the current folder changes: argv[0] may be relative to it.
     const std::string data_folder = installed_data_folder(argv[0]);
     if (command.player_folder) {
@@ -38,9 +42,14 @@ int main(int argc, char** argv) {
         }
     }
 
+    if (const std::string problem = display_problem(); !problem.empty()) {
+        std::fprintf(stderr, "cirrovane: %s\n", problem.c_str());
+        return 1;
+    }
     prepare_platform();
     QApplication app(argc, argv);
     prepare_application(app);
+    say_if_japanese_font_missing();
     quit_on_termination_signals(&app);
 
     cirrovane::SeededRandom random(cirrovane::SeededRandom::clock_seed());
