@@ -146,8 +146,8 @@ enum class Claim { Ours, Lost, Failed };
 // A file system without locks saves as well, unguarded.
 Claim claim(int folder, const std::string& name, int fd) {
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) return Claim::Lost;
-    struct stat made {
-    }, named{};
+    struct stat made {};
+    struct stat named {};
     if (::fstat(fd, &made) != 0) return Claim::Failed;
     if (::fstatat(folder, name.c_str(), &named, AT_SYMLINK_NOFOLLOW) != 0)
         return errno == ENOENT ? Claim::Lost : Claim::Failed;
