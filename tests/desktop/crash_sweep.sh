@@ -146,7 +146,7 @@ check_run() { # scenario what how role
   # there: the failed save removes it itself only once it gets that far.
   local left
   left=$(extras)
-  if [ "$how" != kill ] && grep -v 'Kil1ed$' <<<"$left" | grep -q .; then
+  if [ "$how" != kill ] && grep -av 'Kil1ed$' <<<"$left" | grep -aq .; then
     fail "$what: the failed save left $(tr '\n' ' ' <<<"$left")"
   fi
 
