@@ -20,8 +20,8 @@ cirrovane_packages=(
 # Only the full test run needs these: the fuzzer is built with clang, the
 # package's desktop entry and metadata are validated, the Debian package is
 # checked by lintian and hardening-check (from devscripts), the format
-# checked, and the crash sweep fails and kills a save at each of its system
-# calls.
+# checked, the crash sweep fails and kills a save at each of its system
+# calls, and the benchmarks are configured beside the tests.
 cirrovane_test_packages=(
   clang-14 libclang-rt-14-dev
   desktop-file-utils appstream file clang-format
@@ -29,6 +29,8 @@ cirrovane_test_packages=(
   # The check that the code's folders depend on each other one way only.
   python3
   strace
+  # The benchmarks configured beside the tests.
+  libbenchmark-dev
 )
 
 cirrovane_install_missing() {

@@ -13,10 +13,7 @@
 set -uo pipefail
 probe=$(realpath "$1")
 assets=$(realpath "$2")
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-failures=0
-fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+source "$(dirname "${BASH_SOURCE[0]}")/../support/test_helpers.sh"
 
 mkdir "$work/normal" "$work/hostile" "$work/icons"
 cp "$assets"/ship[2-6].bmp "$work/normal/"
@@ -50,5 +47,4 @@ done
   fail "lying icons: $(cat "$work/icons.err")"
 [ "$icons" -le $((normal * 3 / 2)) ] || fail "lying icons took ${icons} kB against ${normal} kB"
 
-[ "$failures" -eq 0 ] || exit 1
-echo "all checks passed"
+verdict

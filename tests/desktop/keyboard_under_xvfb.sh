@@ -2,7 +2,8 @@
 # Plays the real game with key presses only, on a virtual X server of a
 # 1920 x 1080 screen (scripts/with_xvfb.sh starts one, with settings of its
 # own): the first start opens the window at 2×; Tab reaches the battle area,
-# the arrows and Enter give both orders of a whole turn; Ctrl+O loads a save,
+# the arrows and Enter give both orders of a whole turn, during which Ctrl+S
+# waits and brings its box up over the turn's end; Ctrl+O loads a save,
 # the keys buy an item on the refit screen, and Ctrl+S saves it, which shows
 # in the file; Ctrl+Q quits with status 0. The game's own report of its
 # prompt says when each order has landed.
@@ -11,19 +12,7 @@
 set -euo pipefail
 
 game=$(realpath "$1")
-work=$(mktemp -d)
-pid=
-cleanup() {
-  if [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null; then kill "$pid"; fi
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-failures=0
-fail() {
-  echo "FAIL: $*"
-  failures=$((failures + 1))
-}
+source "$(dirname "${BASH_SOURCE[0]}")/../support/test_helpers.sh"
 
 # A save at stage 7 with 1234 points to spend and no burst shells.
 cd "$work"
@@ -31,23 +20,8 @@ printf '%s\r\n' 7 250 45 35 200 3 12 4 0 10 2 1234 6 5 1 8 9 >spdata.txt
 report=$work/report.txt
 CIRROVANE_REPORT_PROMPT=1 "$game" >"$report" &
 pid=$!
-wid=
-for _ in $(seq 100); do
-  wid=$(xdotool search --onlyvisible --name '^Cirrovane$' 2>/dev/null | head -n1 || true)
-  [ -n "$wid" ] && break
-  sleep 0.1
-done
-[ -n "$wid" ] || { echo "FAIL: no window named Cirrovane appeared"; exit 1; }
+wait_for_window || verdict
 
-wait_for_report() {
-  for _ in $(seq 400); do
-    [ "$(grep -c -xF "$1" "$report")" -ge "${2:-1}" ] && return 0
-    kill -0 "$pid" 2>/dev/null || return 1
-    sleep 0.05
-  done
-  return 1
-}
-reported() { paste -sd '|' "$report"; }
 keys() {
   xdotool key --delay 60 "$@"
   sleep 0.3
@@ -55,8 +29,8 @@ keys() {
 
 # The first start on 1920 x 1080: twice the 433-pixel width.
 sleep 1
-width=$(xwininfo -id "$wid" | awk '/Width:/ {print $2}')
-[ "$width" -eq 866 ] || fail "the first start opened ${width} pixels wide, not 2 × 433"
+measure_window
+[ "$win_w" -eq 866 ] || fail "the first start opened ${win_w} pixels wide, not 2 × 433"
 
 # With no window manager the X focus does not come back to the window when a
 # message box closes; a window manager would give it back.
@@ -77,7 +51,22 @@ wait_for_report "prompt 攻撃指令" || fail "Enter gave no move order (the gam
 keys shift+Up shift+Up Up
 keys Return
 wait_for_report "prompt 行動中" || fail "Enter gave no attack order (the game reported: $(reported))"
+# Ctrl+S in the middle of the turn waits for its end: the window shows the
+# next move order and turn 2 before the caution box comes up over it.
+xdotool key ctrl+s
+[ "$(grep -c -xF "prompt 移動指令" "$report")" -eq 1 ] ||
+  echo "note: the turn had ended before Ctrl+S arrived; the order below is then no test"
 wait_for_report "prompt 移動指令" 2 || fail "the turn never ended (the game reported: $(reported))"
+wait_for_report "box Caution" || fail "Ctrl+S brought no caution box (the game reported: $(reported))"
+line_of() { grep -n -xF "$1" "$report" | sed -n "${2:-1}p" | cut -d: -f1; }
+turn_shown=$(line_of "turn ターン 2")
+prompt_shown=$(line_of "prompt 移動指令" 2)
+box_shown=$(line_of "box Caution")
+[ -n "$turn_shown" ] && [ -n "$prompt_shown" ] && [ -n "$box_shown" ] &&
+  [ "$turn_shown" -lt "$box_shown" ] && [ "$prompt_shown" -lt "$box_shown" ] ||
+  fail "the caution box came up before the turn's end was shown (the game reported: $(reported))"
+keys Return
+refocus
 
 # A purchase on the refit screen: the load answers Yes with Enter and opens
 # the refit screen with the focus on its first button, 飛燕弾+1: Space offers
@@ -96,21 +85,6 @@ saved=$(tr -d '\r' <spdata.txt | paste -sd ' ')
   fail "the save after buying a swallow shell reads: $saved"
 
 keys ctrl+q
-for _ in $(seq 100); do
-  kill -0 "$pid" 2>/dev/null || break
-  sleep 0.1
-done
-if kill -0 "$pid" 2>/dev/null; then
-  fail "Ctrl+Q: the game was still running 10 s later"
-else
-  status=0
-  wait "$pid" || status=$?
-  pid=
-  [ "$status" -eq 0 ] || fail "Ctrl+Q: exit status $status"
-fi
+expect_clean_exit "Ctrl+Q"
 
-if [ "$failures" -gt 0 ]; then
-  echo "$failures failure(s); the game reported: $(reported)"
-  exit 1
-fi
-echo "PASS: a turn, a purchase, a save and quitting by keys alone"
+verdict "the game reported: $(reported)"

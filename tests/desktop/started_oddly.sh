@@ -18,15 +18,7 @@
 set -uo pipefail
 game=$(realpath "$1")
 assets=$(realpath "$2")
-work=$(mktemp -d)
-pid=
-cleanup() {
-  [ -n "$pid" ] && kill -9 "$pid" 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
-failures=0
-fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+source "$(dirname "${BASH_SOURCE[0]}")/../support/test_helpers.sh"
 export QT_QPA_PLATFORM=offscreen CIRROVANE_REPORT_FIRST_PAINT=1
 
 # Starts a command line in the background from an empty folder and waits for
@@ -50,20 +42,6 @@ start() { # command...
   done
   fail "$*: the game did not start: $(cat "$work/err")"
   return 1
-}
-
-# Waits up to 10 s for the game to end; sets status to its exit status, or
-# to "running".
-wait_for_end() {
-  for _ in $(seq 100); do
-    kill -0 "$pid" 2>/dev/null || break
-    sleep 0.1
-  done
-  status=running
-  kill -0 "$pid" 2>/dev/null && return
-  status=0
-  wait "$pid" || status=$?
-  pid=
 }
 
 if start nohup "$game"; then
@@ -103,8 +81,7 @@ plays_on() { # how
     return
   fi
   kill -TERM "$pid"
-  wait_for_end
-  [ "$status" = 0 ] || fail "$1: SIGTERM did not end the game cleanly: $status"
+  expect_clean_exit "$1, then SIGTERM"
 }
 exec {closed}> >(exit 0) # a pipe whose reader has gone
 wait $!
@@ -154,5 +131,4 @@ for fonts in none system; do
   [ "$said" = "$want" ] || fail "fonts $fonts: the missing font said $said times: $(cat "$work/err")"
 done
 
-[ "$failures" -eq 0 ] || exit 1
-echo "all checks passed"
+verdict

@@ -134,7 +134,7 @@ TEST_P(Zoomed, EachPixelOfASpriteIsASquareOfZoomByZoom) {
 TEST_P(Zoomed, AClickGivesTheSameOrdersAsAt1) {
     show();
     // The same game at 1×, on the same draws.
-    ScriptedRandom same;
+    ScriptedRandom same(kGameWindowSeed);
     DesktopGame at_one(same, &clock);
     at_one.start();
     const auto click = [](MainWindow& w, QPoint logical) {
@@ -154,7 +154,7 @@ TEST_P(Zoomed, TheChoiceIsRememberedForTheNextStart) {
     EXPECT_EQ(window().zoom(), zoom);
     game.reset();
 
-    ScriptedRandom again;
+    ScriptedRandom again(kGameWindowSeed);
     DesktopGame next(again, &clock);
     next.start();
     next.window().set_zoom(starting_zoom(next.window()));
