@@ -10,7 +10,9 @@
 #   - with no display, or a display no server answers, it says so in one line
 #     naming the display and ends with status 1, without a core dump;
 #   - without its Japanese font, it says so in one line naming the font and
-#     the Debian package that provides it.
+#     the Debian package that provides it;
+#   - with its settings file a pipe or a gigabyte, it starts at once with the
+#     defaults and says so in one line.
 # Each start is from an empty folder, so that the game warns of its missing
 # ship pictures as soon as it sets up the first fleet.
 #
@@ -41,6 +43,10 @@ start() { # command...
     sleep 0.1
   done
   fail "$*: the game did not start: $(cat "$work/err")"
+  # One stuck where no signal but SIGKILL reaches it must not outlive the test.
+  kill -KILL "$pid" 2>/dev/null
+  wait "$pid" 2>/dev/null
+  pid=
   return 1
 }
 
@@ -129,6 +135,25 @@ for fonts in none system; do
   wait_for_end
   said=$(grep -cF "$font_line" "$work/err")
   [ "$said" = "$want" ] || fail "fonts $fonts: the missing font said $said times: $(cat "$work/err")"
+done
+
+# A settings file that is a pipe (reading it would wait for ever) or a sparse
+# gigabyte (reading it took minutes): the window comes up with the defaults,
+# and stderr names the file.
+mkdir -p "$work/config/cirrovane"
+settings=$work/config/cirrovane/cirrovane.conf
+for kind in pipe gigabyte; do
+  rm -f "$settings"
+  if [ "$kind" = pipe ]; then
+    mkfifo "$settings"
+  else
+    printf '[window]\nzoom=2\n' >"$settings" && truncate -s 1G "$settings"
+  fi
+  start env XDG_CONFIG_HOME="$work/config" "$game" || continue
+  kill -TERM "$pid"
+  wait_for_end
+  grep -qF "the settings file $settings is" "$work/err" ||
+    fail "settings file a $kind: not said on stderr: $(cat "$work/err")"
 done
 
 verdict
