@@ -6,6 +6,7 @@
 
 #include "files/picture_file.h"
 #include "files/program_folder.h"
+#include "look/app_setup.h"
 
 namespace cirrovane::desktop {
 
@@ -22,7 +23,7 @@ struct BuiltIn {
     QColor body, background;
 };
 
-const QColor kSky(224, 240, 255);
+const QColor kSky(kSkyColour);
 const QColor kMint(224, 255, 240);
 
 BuiltIn built_in(Picture picture) {

@@ -51,7 +51,7 @@ constexpr std::array<WidgetPlan, kWidgets> kLayout{{
     {W::BattleArea,
      K::BattleArea,
      W::BattleFrame,
-     {8, 16, 400, 200},
+     {8, 16, kBattleWidth, kBattleHeight},
      "",
      {},
      Tint::Black,

@@ -113,9 +113,8 @@ inline constexpr const char* kViewMenu = "表示";
 inline constexpr int kMostZoom = 4;
 const char* zoom_caption(int zoom);  // "等倍", "2倍" …; zoom from 1 to kMostZoom
 
-// The battle area's things: their sizes, and the board's place.
-inline constexpr int kBattleWidth = 400;
-inline constexpr int kBattleHeight = 200;
+// The battle area's things (the area's own size is the rules'): their sizes,
+// and the board's place.
 inline constexpr int kShellSize = 7;
 inline constexpr int kBlastSize = 16;
 inline constexpr int kGhostSize = 16;

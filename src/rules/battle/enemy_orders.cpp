@@ -9,6 +9,9 @@ namespace cirrovane {
 
 namespace {
 
+// An enemy steers no nearer than this to an edge of the battle area.
+constexpr double kKeepOut = 20;
+
 std::span<Ship> enemies(GameState& state) { return ships_in_play(state).subspan(1); }
 
 }  // namespace
@@ -29,8 +32,8 @@ void enemy_move(GameState& state, RandomSource& random) {
         const double reach = ship.speed * (ship.fuel <= 0 ? 0.2 : 1.0);
         const double x = ship.x + std::cos(a) * reach * std::sqrt(random.next());
         const double y = ship.y + std::sin(a) * reach * std::sqrt(random.next());
-        ship.dest_x = static_cast<float>(std::clamp(x, 20.0, 380.0));
-        ship.dest_y = static_cast<float>(std::clamp(y, 20.0, 180.0));
+        ship.dest_x = static_cast<float>(std::clamp(x, kKeepOut, kBattleWidth - kKeepOut));
+        ship.dest_y = static_cast<float>(std::clamp(y, kKeepOut, kBattleHeight - kKeepOut));
     }
 }
 
