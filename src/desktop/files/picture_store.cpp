@@ -62,6 +62,23 @@ QImage load_built_in(Picture picture) {
 
 }  // namespace
 
+const char* picture_file(Picture picture) {
+    switch (picture) {
+        case Picture::Cutter:
+            return "ship2.bmp";
+        case Picture::Skiff:
+            return "ship3.bmp";
+        case Picture::Frigate:
+            return "ship4.bmp";
+        case Picture::Cruiser:
+            return "ship5.bmp";
+        case Picture::Dreadnought:
+            return "ship6.bmp";
+        default:
+            return nullptr;
+    }
+}
+
 const QPixmap& PictureStore::pixmap(Picture picture) {
     std::optional<QPixmap>& slot = pixmaps_[index_of(picture)];
     if (!slot) {

@@ -9,6 +9,7 @@
 #include "game/desktop_game.h"
 #include "look/app_setup.h"
 #include "look/zoom_setting.h"
+#include "program/clock_seed.h"
 #include "program/command_line.h"
 #include "program/first_paint.h"
 #include "program/quit_signals.h"
@@ -43,7 +44,7 @@ int main(int argc, char** argv) {
     prepare_application(app);
     quit_on_termination_signals(&app);
 
-    cirrovane::SeededRandom random(cirrovane::SeededRandom::clock_seed());
+    cirrovane::SeededRandom random(clock_seed());
     DesktopGame game(random);
     game.pictures().set_data_folder(data_folder);
     game.start();
