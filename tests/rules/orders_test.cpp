@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "battle/angle.h"
 #include "battle/orders.h"
+#include "battle/reach.h"
 #include "battle_field.h"
 
 namespace cirrovane::testing {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "battle/angle.h"
+#include "battle/reach.h"
 #include "layout/window_layout.h"
 #include "screen/battle_scene.h"
 #include "screen/captions.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "battle/angle.h"
+#include "battle/reach.h"
 
 namespace cirrovane {
 

@@ -1,4 +1,4 @@
-#include "battle/angle.h"
+#include "battle/reach.h"
 
 #include <cmath>
 
