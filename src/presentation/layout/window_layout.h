@@ -107,7 +107,8 @@ inline constexpr const char* kLoadItem = "読　込";
 inline constexpr const char* kSaveItem = "保　存";
 inline constexpr const char* kQuitItem = "終了";
 inline constexpr const char* kSpeedMenu = "速度";
-const char* speed_caption(AnimationSpeed speed);
+// The 速度 menu's items: 遅 to 速, the speed of the animation.
+const char* animation_speed_caption(AnimationSpeed speed);
 // The view menu: the whole window at one to four times its size.
 inline constexpr const char* kViewMenu = "表示";
 inline constexpr int kMostZoom = 4;

@@ -29,7 +29,7 @@ void enemy_move(GameState& state, RandomSource& random) {
         const float r1 = random.next();
         const float a =
             static_cast<float>(angle_to(target.y - ship.y, target.x - ship.x) + 2.0 * r1 - 1);
-        const double reach = ship.speed * (ship.fuel <= 0 ? 0.2 : 1.0);
+        const double reach = ship.speed * (ship.fuel <= 0 ? kEmptyTankShare : 1.0);
         const double x = ship.x + std::cos(a) * reach * std::sqrt(random.next());
         const double y = ship.y + std::sin(a) * reach * std::sqrt(random.next());
         ship.dest_x = static_cast<float>(std::clamp(x, kKeepOut, kBattleWidth - kKeepOut));

@@ -6,7 +6,7 @@ namespace cirrovane {
 
 // Direction of the vector (dx, dy) in radians, in (-pi, pi]; the vertical
 // difference comes first. y grows downward, so a positive angle points below
-// the horizontal.
+// the horizontal. Every move and every aim takes its direction from it.
 float angle_to(float dy, float dx);
 
 struct Point {
@@ -14,9 +14,17 @@ struct Point {
     friend bool operator==(Point, Point) = default;
 };
 
+// A ship with an empty tank reaches this share of its speed, enemies too.
+inline constexpr double kEmptyTankShare = 0.2;
+// An armed booster multiplies the reach of the player's next move by this.
+inline constexpr double kBoosterFactor = 2;
+
+// How far the player's move order reaches: the ship's speed, a fifth of it
+// with an empty tank, and either doubled by an armed booster.
+double move_reach(const GameState& state);
+
 // Where a move order towards (x, y) takes the player: the point itself when
-// it is within reach, else the point at reach in the same direction. Reach is
-// the ship's speed, a fifth of it with an empty tank, doubled by a booster.
+// it is within reach, else the point at reach in the same direction.
 Point reach_destination(const GameState& state, float x, float y);
 
 }  // namespace cirrovane
