@@ -49,7 +49,7 @@ class HandClock final : public FrameClock {
 // The game's window, shown, at stage 20.
 struct Scene {
     testing::ScriptedRandom random = stage20_random();
-    Stage20Host host;
+    testing::ScriptedHost host = stage20_host();
     HandClock clock;
     DesktopGame game{random, &clock, &host};
 

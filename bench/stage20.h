@@ -10,6 +10,7 @@
 #include "battle/orders.h"
 #include "battle/turn.h"
 #include "game/desktop_game.h"
+#include "scripted_host.h"
 #include "scripted_random.h"
 
 namespace cirrovane::bench {
@@ -50,21 +51,19 @@ inline testing::ScriptedRandom stage20_random() {
     return random;
 }
 
-// Says yes to loading and hands over the save.
-class Stage20Host final : public Host {
-  public:
-    bool ask(const Message&) override { return true; }
-    void tell(const Message&) override {}
-    SaveFileText read_save(std::size_t) override { return {FileProblem::None, kStage20Save}; }
-    FileProblem write_save(std::string_view) override { return FileProblem::None; }
-    void quit() override {}
-};
+// A save file that holds the stage-20 game.
+inline testing::ScriptedHost stage20_host() {
+    testing::ScriptedHost host;
+    host.save_file = kStage20Save;
+    return host;
+}
 
 // Loads the save and gives the move order; the game then waits for the
 // firing order, which plays the turn.
 inline void set_out(desktop::DesktopGame& game, testing::ScriptedRandom& random) {
     script_stage20(random);
     game.submit(LoadGame{});
+    game.submit(Answer{true});
     game.submit(NextStage{});
     game.submit(BattleClick{kMoveTo});
 }

@@ -194,7 +194,7 @@ class Bench {
     }
 
     testing::ScriptedRandom random_ = stage20_random();
-    Stage20Host host_;
+    testing::ScriptedHost host_ = stage20_host();
     BenchClock clock_;
     DesktopGame game_{random_, &clock_, &host_};
     std::deque<Step> steps_;

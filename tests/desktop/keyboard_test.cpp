@@ -66,10 +66,10 @@ TEST_F(Keyboard, TheMenuKeysStartOverLoadSaveAndQuit) {
     menu_key(Qt::Key_N);
     EXPECT_EQ(session().state().phase, Phase::Move) << "Ctrl+N starts over";
 
-    answer_next_box(QMessageBox::Ok);
     menu_key(Qt::Key_S);
-    answer_next_box(QMessageBox::No);
+    answer_box(QMessageBox::Ok);
     menu_key(Qt::Key_O);
+    answer_box(QMessageBox::No);
     EXPECT_EQ(boxes, std::vector<std::string>({"保存は強化画面でのみ可能です", "読込みますか?"}));
 
     menu_key(Qt::Key_Q);

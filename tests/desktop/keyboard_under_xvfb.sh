@@ -2,7 +2,8 @@
 # Plays the real game with key presses only, on a virtual X server of a
 # 1920 x 1080 screen (scripts/with_xvfb.sh starts one, with settings of its
 # own): the first start opens the window at 2×; Tab reaches the battle area,
-# the arrows and Enter give both orders of a whole turn; Ctrl+O loads a save,
+# the arrows and Enter give both orders of a whole turn, during which Ctrl+S
+# waits and brings its box up over the turn's end; Ctrl+O loads a save,
 # the keys buy an item on the refit screen, and Ctrl+S saves it, which shows
 # in the file; Ctrl+Q quits with status 0. The game's own report of its
 # prompt says when each order has landed.
@@ -50,7 +51,22 @@ wait_for_report "prompt 攻撃指令" || fail "Enter gave no move order (the gam
 keys shift+Up shift+Up Up
 keys Return
 wait_for_report "prompt 行動中" || fail "Enter gave no attack order (the game reported: $(reported))"
+# Ctrl+S in the middle of the turn waits for its end: the window shows the
+# next move order and turn 2 before the caution box comes up over it.
+xdotool key ctrl+s
+[ "$(grep -c -xF "prompt 移動指令" "$report")" -eq 1 ] ||
+  echo "note: the turn had ended before Ctrl+S arrived; the order below is then no test"
 wait_for_report "prompt 移動指令" 2 || fail "the turn never ended (the game reported: $(reported))"
+wait_for_report "box Caution" || fail "Ctrl+S brought no caution box (the game reported: $(reported))"
+line_of() { grep -n -xF "$1" "$report" | sed -n "${2:-1}p" | cut -d: -f1; }
+turn_shown=$(line_of "turn ターン 2")
+prompt_shown=$(line_of "prompt 移動指令" 2)
+box_shown=$(line_of "box Caution")
+[ -n "$turn_shown" ] && [ -n "$prompt_shown" ] && [ -n "$box_shown" ] &&
+  [ "$turn_shown" -lt "$box_shown" ] && [ "$prompt_shown" -lt "$box_shown" ] ||
+  fail "the caution box came up before the turn's end was shown (the game reported: $(reported))"
+keys Return
+refocus
 
 # A purchase on the refit screen: the load answers Yes with Enter and opens
 # the refit screen with the focus on its first button, 飛燕弾+1: Space offers

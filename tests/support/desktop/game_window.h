@@ -88,9 +88,9 @@ class GameWindow : public ::testing::Test {
 
     // Loads a save of these bytes through the data menu, saying yes.
     void load_game(const QByteArray& save);
-    // Answers the next message box with a click on one of its buttons once it
-    // is up, and keeps its text in `boxes`.
-    void answer_next_box(QMessageBox::StandardButton answer);
+    // Answers the message box that is up with a click on one of its buttons,
+    // and keeps its text in `boxes`.
+    void answer_box(QMessageBox::StandardButton answer);
     // Runs the event loop until done() holds or ten seconds have passed.
     static bool process_until(const std::function<bool()>& done);
 
