@@ -101,20 +101,6 @@ TEST(NewFleet, EachEnemyTypeShowsItsOwnPictureAtItsOwnSize) {
     for (int s = 0; s < kShipSlots; ++s)
         EXPECT_EQ(area.ships[static_cast<std::size_t>(s)].picture, pictures[s]) << "slot " << s;
     expect_labels_beside_ships(area, "at stage 15");
-
-    const struct {
-        Picture picture;
-        const char* file;
-    } files[] = {
-        {Picture::Cutter, "ship2.bmp"},      {Picture::Skiff, "ship3.bmp"},
-        {Picture::Frigate, "ship4.bmp"},     {Picture::Cruiser, "ship5.bmp"},
-        {Picture::Dreadnought, "ship6.bmp"},
-    };
-    for (const auto& f : files)
-        EXPECT_EQ(std::string(picture_file(f.picture)), f.file);
-    for (Picture own :
-         {Picture::Player, Picture::Enemy, Picture::Ghost, Picture::Blast, Picture::Shell})
-        EXPECT_EQ(picture_file(own), nullptr);
     EXPECT_EQ(picture_of(Hull::None), Picture::Enemy);
 }
 

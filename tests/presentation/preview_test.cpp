@@ -176,7 +176,7 @@ TEST_F(Preview, ThePointerShowsNothingAfterALossOrOnTheRefitScreen) {
     // enemies hold still.
     game.start();
     SaveRecord frail = ship_of_speed(30);
-    frail.durability = 1;
+    frail[SaveLine::Durability] = 1;
     game.set_out(frail, stage_one_fleet(200, 100, 200, 100, 320, 140));
     game.random.script({0.5f, 0, 0, 0.5f, 0, 0, 0.5f, 0.5f});
     game.play(BattleClick{{200, 100}});

@@ -79,10 +79,10 @@ PictureFile read_picture_file(const std::string& path) {
     QImageReader reader(&file);
     const QSize size = reader.size();
     if (!size.isValid()) return {{}, "no picture size in its header"};
-    if (size.width() > kMaxPictureWidth || size.height() > kMaxPictureHeight) {
+    if (size.width() > kBattleWidth || size.height() > kBattleHeight) {
         return {{},
-                claimed(size) + ", larger than the " + std::to_string(kMaxPictureWidth) + " x " +
-                    std::to_string(kMaxPictureHeight) + " battle area"};
+                claimed(size) + ", larger than the " + std::to_string(kBattleWidth) + " x " +
+                    std::to_string(kBattleHeight) + " battle area"};
     }
     QImage image;
     {
@@ -91,7 +91,7 @@ PictureFile read_picture_file(const std::string& path) {
     }
     if (image.isNull()) return {{}, "cannot be decoded (broken, or larger than the battle area)"};
     // A decoder that found more than its header said is not trusted either.
-    if (image.width() > kMaxPictureWidth || image.height() > kMaxPictureHeight)
+    if (image.width() > kBattleWidth || image.height() > kBattleHeight)
         return {{}, claimed(image.size()) + ", larger than its header said"};
     return {std::move(image), {}};
 }

@@ -36,6 +36,9 @@ void zoom_application(int zoom);
 // The colour a caption, a readout or the preview line is drawn in.
 QColor colour_of(Tint tint);
 
+// The battle area's sky, which the ships' pictures are drawn on too.
+inline constexpr QRgb kSkyColour = qRgb(224, 240, 255);
+
 // A caption as Qt shows it: captions break lines with "\r\n", and a lone "\r"
 // or "\n" breaks too rather than showing as a stray character.
 QString caption_text(const std::string& caption);

@@ -12,6 +12,7 @@
 #include "look/zoom_setting.h"
 #include "probes/first_paint.h"
 #include "probes/seen_report.h"
+#include "program/clock_seed.h"
 #include "program/command_line.h"
 #include "program/display_check.h"
 #include "program/failed_writes.h"
@@ -53,7 +54,7 @@ int main(int argc, char** argv) {
     say_if_japanese_font_missing();
     quit_on_termination_signals(&app);
 
-    cirrovane::SeededRandom random(cirrovane::SeededRandom::clock_seed());
+    cirrovane::SeededRandom random(clock_seed());
     DesktopGame game(random);
     game.pictures().set_data_folder(data_folder);
     game.start();

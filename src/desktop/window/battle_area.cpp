@@ -40,8 +40,6 @@ constexpr int kCrosshairGap = 2;
 constexpr int kCursorStep = 1;
 constexpr int kCursorLeap = 10;
 
-const QColor kSky(224, 240, 255);
-
 // Text and wide lines reach a little past their boxes (italic overhang,
 // pen width), so repaints take in a margin.
 constexpr int kMargin = 3;
@@ -232,7 +230,7 @@ void BattleArea::show_crosshair(Item& item, const Crosshair& cursor) {
 
 void BattleArea::paintEvent(QPaintEvent* event) {
     QPainter p(this);
-    p.fillRect(event->rect(), kSky);
+    p.fillRect(event->rect(), QColor(kSkyColour));
     const QRegion& region = event->region();
     // Everything is placed in battle-area pixels; the zoom is the painter's.
     // Text under it is drawn from its outlines at the larger size.

@@ -231,7 +231,7 @@ void MainWindow::build_menus() {
                                        "speed_rather_fast", "speed_fast"};
     for (std::size_t i = 0; i < kAnimationSpeeds; ++i) {
         const auto choice = static_cast<AnimationSpeed>(i);
-        QAction* item = speed_menu->addAction(speed_caption(choice));
+        QAction* item = speed_menu->addAction(animation_speed_caption(choice));
         item->setObjectName(speed_names[i]);
         item->setCheckable(true);
         connect(item, &QAction::triggered, this, [this, choice] { submit_(ChooseSpeed{choice}); });

@@ -107,15 +107,15 @@ inline constexpr const char* kLoadItem = "読　込";
 inline constexpr const char* kSaveItem = "保　存";
 inline constexpr const char* kQuitItem = "終了";
 inline constexpr const char* kSpeedMenu = "速度";
-const char* speed_caption(AnimationSpeed speed);
+// The 速度 menu's items: 遅 to 速, the speed of the animation.
+const char* animation_speed_caption(AnimationSpeed speed);
 // The view menu: the whole window at one to four times its size.
 inline constexpr const char* kViewMenu = "表示";
 inline constexpr int kMostZoom = 4;
 const char* zoom_caption(int zoom);  // "等倍", "2倍" …; zoom from 1 to kMostZoom
 
-// The battle area's things: their sizes, and the board's place.
-inline constexpr int kBattleWidth = 400;
-inline constexpr int kBattleHeight = 200;
+// The battle area's things (the area's own size is the rules'): their sizes,
+// and the board's place.
 inline constexpr int kShellSize = 7;
 inline constexpr int kBlastSize = 16;
 inline constexpr int kGhostSize = 16;

@@ -36,7 +36,7 @@ void compose_panel(const GameState& state, const UiState& ui, ScreenModel& out) 
     set(out[Widget::DurabilityReadout], durability_caption(ship),
         hurt > 0.8 ? Tint::Red : Tint::Black);
     set(out[Widget::FuelReadout], fuel_caption(ship.fuel), ship.fuel > 9 ? Tint::Black : Tint::Red);
-    set(out[Widget::SpeedReadout], speed_caption_of(ship.speed));
+    set(out[Widget::SpeedReadout], speed_readout_caption(ship.speed));
     set(out[Widget::ScoreReadout], score_caption(state.score), Tint::Blue);
     set(out[Widget::PowerReadout], power_caption(ship.power));
     set(out[Widget::RangeReadout], range_caption(ship.range));

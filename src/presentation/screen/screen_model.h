@@ -25,8 +25,6 @@ enum class Picture : std::uint8_t {
     Dreadnought,
 };
 Picture picture_of(Hull hull);
-// "ship2.bmp" to "ship6.bmp" for the enemy types; nullptr for the game's own.
-const char* picture_file(Picture picture);
 
 struct Sprite {
     Picture picture = Picture::Enemy;

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "battle/angle.h"
+#include "battle/reach.h"
 #include "layout/window_layout.h"
 #include "screen/battle_scene.h"
 #include "screen/captions.h"

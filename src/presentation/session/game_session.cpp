@@ -204,7 +204,7 @@ void GameSession::place_cursor(Point at) {
     const auto inside = [](float v, float size) {
         return std::isnan(v) ? 0.0f : std::clamp(v, 0.0f, size - 1);
     };
-    ui_.cursor = {inside(at.x, kSkyWidth), inside(at.y, kSkyHeight)};
+    ui_.cursor = {inside(at.x, kBattleWidth), inside(at.y, kBattleHeight)};
 }
 
 void GameSession::cursor_to_player() {
