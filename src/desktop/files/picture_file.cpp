@@ -23,7 +23,7 @@ std::string claimed(QSize size) {
 // header can lie (an icon's directory names one size and holds a picture of
 // another), so the decoding itself is bounded, whatever the format.
 constexpr int kMostDecodedMegabytes = 1;
-static_assert(kMaxPictureWidth * kMaxPictureHeight * 4 <= kMostDecodedMegabytes * 1024 * 1024);
+static_assert(kBattleWidth * kBattleHeight * 4 <= kMostDecodedMegabytes * 1024 * 1024);
 
 QLoggingCategory::CategoryFilter g_usual_filter = nullptr;
 
