@@ -18,6 +18,7 @@
 #include <sstream>
 #include <string>
 
+#include "files/remembered_zoom.h"
 #include "game_window.h"
 #include "look/first_zoom.h"
 #include "look/zoom_setting.h"
@@ -157,7 +158,7 @@ TEST_P(Zoomed, TheChoiceIsRememberedForTheNextStart) {
     ScriptedRandom again(kGameWindowSeed);
     DesktopGame next(again, &clock);
     next.start();
-    next.window().set_zoom(starting_zoom(next.window()));
+    next.window().set_zoom(starting_zoom(next.window(), remembered_zoom()));
     EXPECT_EQ(next.window().zoom(), zoom);
     EXPECT_EQ(next.window().centralWidget()->size(), QSize(433, 313) * zoom);
 }

@@ -6,6 +6,7 @@
 
 #include "files/player_folder.h"
 #include "files/program_folder.h"
+#include "files/remembered_zoom.h"
 #include "game/desktop_game.h"
 #include "look/app_setup.h"
 #include "look/font_check.h"
@@ -58,7 +59,7 @@ int main(int argc, char** argv) {
     DesktopGame game(random);
     game.pictures().set_data_folder(data_folder);
     game.start();
-    game.window().set_zoom(starting_zoom(game.window()));
+    game.window().set_zoom(starting_zoom(game.window(), remembered_zoom()));
     // What the tests of the real program and the benchmark watch for.
     if (!qEnvironmentVariableIsEmpty("CIRROVANE_REPORT_FIRST_PAINT"))
         report_first_paint(game.window());

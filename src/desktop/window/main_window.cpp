@@ -15,8 +15,8 @@
 #include <vector>
 
 #include "files/picture_store.h"
+#include "files/remembered_zoom.h"
 #include "look/app_setup.h"
-#include "look/zoom_setting.h"
 #include "screen/compose.h"
 #include "window/battle_area.h"
 #include "window/shell_option.h"
