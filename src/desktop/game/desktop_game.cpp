@@ -1,6 +1,8 @@
 #include "game/desktop_game.h"
 
 #include <QCoreApplication>
+#include <cmath>
+#include <string>
 
 #include "game/prompt_report.h"
 
@@ -43,12 +45,23 @@ void DesktopGame::submit(const Input& input) {
 
 void DesktopGame::show() {
     const ScreenModel& now = screen();
-    const std::string& prompt = now[Widget::OrderPrompt].caption;
-    if (prompt != last_prompt_) {
-        last_prompt_ = prompt;
-        report_prompt_if_asked("prompt", prompt);
-    }
+    if (report_asked()) report(now);
     window_.render(now);
+}
+
+void DesktopGame::report(const ScreenModel& now) {
+    const std::string& prompt = now[Widget::OrderPrompt].caption;
+    if (prompt != reported_[Widget::OrderPrompt].caption) report_prompt_if_asked("prompt", prompt);
+    for (const WidgetPlan& plan : window_layout()) {
+        const std::string& caption = now[plan.widget].caption;
+        if (plan.kind == WidgetKind::Button && caption != reported_[plan.widget].caption)
+            report_prompt_if_asked("button", plan.object_name + (" " + caption));
+    }
+    const Crosshair& sight = now.battle.cursor;
+    if (sight.shown && sight != reported_.battle.cursor)
+        report_prompt_if_asked("sight", std::to_string(std::lround(sight.x)) + " " +
+                                            std::to_string(std::lround(sight.y)));
+    reported_ = now;
 }
 
 }  // namespace cirrovane::desktop

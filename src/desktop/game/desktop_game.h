@@ -35,6 +35,7 @@ class DesktopGame {
 
   private:
     void show();
+    void report(const ScreenModel& now);
     // The window is closing or the program quitting: a turn under way stops.
     void end();
 
@@ -44,7 +45,7 @@ class DesktopGame {
     GameSession session_;
     TimerClock timer_clock_;
     TurnPlayer player_;
-    std::string last_prompt_;  // for the test's report of each new prompt
+    ScreenModel reported_;  // for the test's report of what changed
 };
 
 }  // namespace cirrovane::desktop

@@ -8,6 +8,7 @@
 #include "files/player_folder.h"
 #include "files/save_file_io.h"
 #include "look/app_setup.h"
+#include "look/message_box_zoom.h"
 
 namespace cirrovane::desktop {
 
@@ -35,12 +36,14 @@ bool QtHost::ask(const Message& message) {
     box.setDefaultButton(QMessageBox::Yes);
     // Closing the box is the cautious answer.
     box.setEscapeButton(QMessageBox::No);
+    zoom_message_box(box, application_zoom());
     return box.exec() == QMessageBox::Yes;
 }
 
 void QtHost::tell(const Message& message) {
     QMessageBox box(box_icon(message.icon), caption_text(message.title), caption_text(message.text),
                     QMessageBox::Ok, window_);
+    zoom_message_box(box, application_zoom());
     box.exec();
 }
 

@@ -47,7 +47,7 @@ int main(int argc, char** argv) {
     DesktopGame game(random);
     game.pictures().set_data_folder(data_folder);
     game.start();
-    game.window().set_zoom(starting_zoom(game.window()));
+    game.window().set_zoom(game.window().zoom_to_open_at(remembered_zoom()));
     report_first_paint_if_asked(game.window());
     game.window().show();
     return QApplication::exec();
