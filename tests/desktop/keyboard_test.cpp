@@ -33,7 +33,8 @@ class Keyboard : public GameWindow {
 };
 
 TEST_F(Keyboard, AClickFocusesTheAreaAndItsKeysGiveEveryOrder) {
-    EXPECT_FALSE(area()->hasFocus());
+    widget(Widget::Quit)->setFocus();
+    ASSERT_FALSE(area()->hasFocus());
     click_battle(player());
     EXPECT_TRUE(area()->hasFocus()) << "a click gives the area the focus";
     ASSERT_EQ(session().state().phase, Phase::Attack);
@@ -58,6 +59,51 @@ TEST_F(Keyboard, AClickFocusesTheAreaAndItsKeysGiveEveryOrder) {
     press(Qt::Key_Down);
     press(Qt::Key_Enter);  // the keypad's
     EXPECT_TRUE(session().playing());
+}
+
+// The keys start where play starts, wherever the player had taken the
+// focus: at the start, after a turn, on the next stage after a load, and after
+// starting over.
+TEST_F(Keyboard, TheBattleAreaTakesTheFocusWheneverPlayStartsAnew) {
+    EXPECT_TRUE(area()->hasFocus()) << "at the start";
+    const auto away = [this] {
+        widget(Widget::UseRepairKit)->setFocus(Qt::TabFocusReason);
+        ASSERT_FALSE(area()->hasFocus());
+    };
+    begin_turn();
+    away();
+    finish_turn();
+    EXPECT_TRUE(area()->hasFocus()) << "after a turn";
+
+    away();
+    load_game("7\r\n250\r\n45\r\n35\r\n200\r\n3\r\n12\r\n4\r\n0\r\n10\r\n2\r\n1234\r\n6\r\n5\r\n1\r\n8\r\n9\r\n");
+    ASSERT_TRUE(shown(Widget::RefitPanel));
+    EXPECT_FALSE(area()->hasFocus()) << "hidden on the refit screen";
+    // Active again once the question box has gone, as a window manager makes it.
+    QApplication::setActiveWindow(&window());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window()));
+    click(Widget::NextStage);
+    EXPECT_TRUE(area()->hasFocus()) << "on the next stage";
+
+    away();
+    menu_key(Qt::Key_N);
+    EXPECT_TRUE(area()->hasFocus()) << "after starting over";
+}
+
+// Space and Enter press the button that has the focus; on the battle area
+// they give the order.
+TEST_F(Keyboard, SpaceAndEnterPressTheFocusedButton) {
+    QWidget* booster = widget(Widget::UseBooster);
+    booster->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(booster, Qt::Key_Space);
+    EXPECT_EQ(session().state().boosters, 2);
+    QTest::keyClick(booster, Qt::Key_Return);
+    EXPECT_EQ(session().state().boosters, 1);
+    EXPECT_EQ(text(Widget::UseBooster), "ブースター 1");
+    EXPECT_EQ(session().state().phase, Phase::Move) << "no order given";
+    area()->setFocus(Qt::TabFocusReason);
+    press(Qt::Key_Space);
+    EXPECT_EQ(session().state().phase, Phase::Attack);
 }
 
 TEST_F(Keyboard, TheMenuKeysStartOverLoadSaveAndQuit) {

@@ -109,6 +109,10 @@ void MainWindow::set_zoom(int zoom) {
     if (zoom != zoom_) {
         zoom_ = zoom;
         zoom_application(zoom);
+        // Set on the menu bar itself: Qt's menu bar measures its items again
+        // for a font of its own, but not for the application's, and the
+        // window would keep it as tall as before.
+        menuBar()->setFont(font_for(TextStyle{}, zoom));
         client_->setFixedSize(kClientWidth * zoom, kClientHeight * zoom);
         for (const WidgetPlan& plan : window_layout())
             lay_out_widget(plan);
