@@ -76,7 +76,11 @@ TEST_F(Keyboard, TheBattleAreaTakesTheFocusWheneverPlayStartsAnew) {
     EXPECT_TRUE(area()->hasFocus()) << "after a turn";
 
     away();
-    load_game("7\r\n250\r\n45\r\n35\r\n200\r\n3\r\n12\r\n4\r\n0\r\n10\r\n2\r\n1234\r\n6\r\n5\r\n1\r\n8\r\n9\r\n");
+    QByteArray stage_seven;
+    for (const char* line : {"7", "250", "45", "35", "200", "3", "12", "4", "0", "10", "2", "1234",
+                             "6", "5", "1", "8", "9"})
+        stage_seven += QByteArray(line) + "\r\n";
+    load_game(stage_seven);
     ASSERT_TRUE(shown(Widget::RefitPanel));
     EXPECT_FALSE(area()->hasFocus()) << "hidden on the refit screen";
     // Active again once the question box has gone, as a window manager makes it.

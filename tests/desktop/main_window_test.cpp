@@ -15,6 +15,7 @@
 #include <QWindow>
 #include <cmath>
 #include <set>
+#include <utility>
 
 #include "game_window.h"
 #include "look/app_setup.h"
@@ -354,9 +355,10 @@ class Overlapping : public GameWindow {
     void SetUp() override {
         const auto x = [](float at) { return (at - 50 + 0.5f) / 300; };
         const auto y = [](float at) { return (at - 50 + 0.5f) / 100; };
-        // The player, two enemies, then each a cutter at its base stats.
-        random.script = {x(200), y(100), 0, x(200), y(100), 0, 0, 0, 0, 0,
-                         x(204), y(104), 0, 0,    0,    0, 0};
+        random.script = {x(200), y(100), 0};  // the player, and two enemies
+        // Each a cutter at its base stats.
+        for (const auto& [left, top] : {std::pair{200.0f, 100.0f}, std::pair{204.0f, 104.0f}})
+            random.script.insert(random.script.end(), {x(left), y(top), 0, 0, 0, 0, 0});
         GameWindow::SetUp();
         // Away from the battle area, whose sight would cover the ship.
         widget(Widget::Quit)->setFocus();
@@ -377,8 +379,8 @@ TEST_F(Overlapping, ThePlayersShipIsDrawnOnTopOfAnEnemyOnItsPoint) {
     const QImage player =
         game->pictures().pixmap(Picture::Player).toImage().convertToFormat(QImage::Format_RGB32);
     const QPoint at = window().battle_area()->mapTo(
-        &window(), QPoint(static_cast<int>(battle.ships[0].left),
-                          static_cast<int>(battle.ships[0].top)));
+        &window(),
+        QPoint(static_cast<int>(battle.ships[0].left), static_cast<int>(battle.ships[0].top)));
     EXPECT_EQ(shot.copy(QRect(at, player.size())), player);
     // Each label readable: none covers another.
     const auto box = [&battle](std::size_t s) {
@@ -396,8 +398,7 @@ TEST(LabelFont, DrawsEveryLabelWithinTheBoxThePresentationKeepsFree) {
     const QFontMetrics metrics(font_for(TextStyle{}));
     EXPECT_LE(metrics.lineSpacing(), kLabelHeight);
     for (const char* label : {"▲0(100/30)", "▲1(9999/999)", "5(-12/25)", "3(0/0)"})
-        EXPECT_LE(metrics.horizontalAdvance(QString::fromUtf8(label)), label_width(label))
-            << label;
+        EXPECT_LE(metrics.horizontalAdvance(QString::fromUtf8(label)), label_width(label)) << label;
 }
 
 }  // namespace

@@ -4,8 +4,8 @@
 #include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
-#include <QMenuBar>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPaintEngine>
 #include <QPushButton>
 #include <QScreen>
@@ -50,9 +50,9 @@ TEST(ZoomFit, TheLargestFactorThatFitsAndTheOneAStartOpensAt) {
         OuterSize available;
         int frame, largest;
     } fits[] = {
-        {{1920, 1080}, 0, 3},   {{3840, 2160}, 0, 4}, {{1732, 1344}, 0, 4},  // exactly
-        {{1731, 1344}, 0, 3},   {{1732, 1344}, 1, 3},                       // a pixel short
-        {{1280, 1024}, 30, 2},  {{400, 300}, 0, 1},                         // not even 1×
+        {{1920, 1080}, 0, 3},  {{3840, 2160}, 0, 4}, {{1732, 1344}, 0, 4},  // exactly
+        {{1731, 1344}, 0, 3},  {{1732, 1344}, 1, 3},                        // a pixel short
+        {{1280, 1024}, 30, 2}, {{400, 300}, 0, 1},                          // not even 1×
     };
     for (const auto& c : fits)
         EXPECT_EQ(largest_fitting_zoom(c.available, window(c.frame)), c.largest)
@@ -62,8 +62,12 @@ TEST(ZoomFit, TheLargestFactorThatFitsAndTheOneAStartOpensAt) {
         std::optional<int> remembered;
         int first, largest, opens;
     } starts[] = {
-        {std::nullopt, 2, 3, 2}, {std::nullopt, 4, 3, 3}, {4, 2, 3, 3},
-        {1, 2, 3, 1},            {3, 1, 1, 1},            {2, 1, 0, 1},
+        {std::nullopt, 2, 3, 2},
+        {std::nullopt, 4, 3, 3},
+        {4, 2, 3, 3},
+        {1, 2, 3, 1},
+        {3, 1, 1, 1},
+        {2, 1, 0, 1},
     };
     for (const auto& c : starts)
         EXPECT_EQ(zoom_to_start(c.remembered, c.first, c.largest), c.opens)
@@ -150,9 +154,9 @@ TEST_F(ZoomFits, ARememberedFactorThatNoLongerFitsOpensAtTheLargestThatDoes) {
         {4, largest},
         {1, 1},
         // A first start: the largest within two thirds of the screen.
-        {std::nullopt, std::min(largest, first_zoom(available.width(), available.height(),
-                                                    window().size_at(1).width(),
-                                                    window().size_at(1).height()))},
+        {std::nullopt,
+         std::min(largest, first_zoom(available.width(), available.height(),
+                                      window().size_at(1).width(), window().size_at(1).height()))},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.remembered ? "remembered " + std::to_string(*c.remembered) : "first start");

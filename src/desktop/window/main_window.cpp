@@ -149,9 +149,9 @@ int MainWindow::zoom_to_open_at(std::optional<int> remembered) const {
     if (on == nullptr) return 1;
     const QSize available = on->availableGeometry().size();
     const QSize one = size_at(1);
-    return zoom_to_start(remembered,
-                         first_zoom(available.width(), available.height(), one.width(), one.height()),
-                         largest_zoom());
+    return zoom_to_start(
+        remembered, first_zoom(available.width(), available.height(), one.width(), one.height()),
+        largest_zoom());
 }
 
 void MainWindow::offer_fitting_zooms() {
