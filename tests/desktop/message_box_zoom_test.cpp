@@ -14,9 +14,8 @@ namespace {
 
 // A question box as the game asks it, at a zoom, shown and laid out.
 struct ShownBox {
-    explicit ShownBox(int zoom)
-        : box(QMessageBox::Question, "データ保存", "保存しますか?",
-              QMessageBox::Yes | QMessageBox::No) {
+    explicit ShownBox(int zoom, const char* text = "保存しますか?")
+        : box(QMessageBox::Question, "データ保存", text, QMessageBox::Yes | QMessageBox::No) {
         zoom_message_box(box, zoom);
         box.show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&box));
@@ -27,6 +26,11 @@ struct ShownBox {
         return label != nullptr ? label->pixmap().deviceIndependentSize().toSize() : QSize();
     }
     QSize button() const { return box.button(QMessageBox::Yes)->size(); }
+    QSize text() const {
+        const auto* label = box.findChild<QLabel*>("qt_msgbox_label");
+        EXPECT_NE(label, nullptr);
+        return label != nullptr ? label->size() : QSize();
+    }
 
     QMessageBox box;
 };
@@ -48,6 +52,15 @@ TEST(MessageBoxZoom, AtTwiceTheSizeTheIconTheButtonsAndTheMarginsAreTwiceAsLarge
     EXPECT_EQ(two.box.icon(), QMessageBox::Question) << "still a question to assistive technology";
     // The text still fits beside the icon: the box grew with it.
     EXPECT_GE(two.box.width(), 2 * one.box.width() - 2);
+}
+
+// Text that takes one line at 1× takes one line, three times as wide and as
+// high, at 3×: the box is not squeezed narrower than the text at that size.
+TEST(MessageBoxZoom, TheTextWrapsWhereItWouldAt1) {
+    const char* text = "セーブデータ spdata.txt が見つかりません";
+    const ShownBox one(1, text), three(3, text);
+    EXPECT_NEAR(three.text().height(), 3 * one.text().height(), 3);
+    EXPECT_NEAR(three.text().width(), 3 * one.text().width(), 6);
 }
 
 }  // namespace

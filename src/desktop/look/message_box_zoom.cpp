@@ -2,11 +2,15 @@
 
 #include <QAbstractButton>
 #include <QDialogButtonBox>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QStyle>
+#include <algorithm>
+#include <cmath>
 
 #include "look/app_setup.h"
 
@@ -72,10 +76,46 @@ void zoom_buttons(QMessageBox& box, int zoom) {
     for (QAbstractButton* button : box.buttons()) {
         QPushButton probe(button->text());
         probe.setFont(one);
+        probe.setIcon(button->icon());
+        probe.setIconSize(button->iconSize());
         if (auto* push = qobject_cast<QPushButton*>(button))
             probe.setAutoDefault(push->autoDefault());
         button->setMinimumSize(probe.sizeHint() * zoom);
+        button->setIconSize(button->iconSize() * zoom);
     }
+}
+
+// The text wraps where it would at 1×, that many times as wide. Qt's box
+// wraps its text once the box would pass half the screen or 500 pixels, and
+// never grows past the screen less 480 pixels or 1000: the text keeps within
+// those as the box shows it on this screen.
+void zoom_text_width(QMessageBox& box, int zoom) {
+    auto* text = box.findChild<QLabel*>("qt_msgbox_label");
+    auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    const QScreen* screen = box.screen();
+    if (text == nullptr || grid == nullptr || screen == nullptr) return;
+    int beside = grid->contentsMargins().left() + grid->contentsMargins().right() +
+                 2 * grid->horizontalSpacing();
+    for (int i = 0; i < grid->count(); ++i) {
+        QLayoutItem* item = grid->itemAt(i);
+        if (item->widget() != text && item->widget() != nullptr &&
+            !item->widget()->inherits("QDialogButtonBox") && !item->widget()->isHidden())
+            beside += item->sizeHint().width();
+        else if (item->spacerItem() != nullptr)
+            beside += item->sizeHint().width();
+    }
+    const int screen_width = screen->availableGeometry().width();
+    const int soft = std::min(screen_width / 2, 500);
+    const int hard = screen_width <= 1024 ? screen_width : std::min(screen_width - 480, 1000);
+    // Laid out in fractions of a pixel, a line needs its whole advance and a
+    // pixel more not to wrap.
+    qreal natural = 0;
+    const QFontMetricsF metrics(box.font());
+    for (const QString& line : box.text().split('\n'))
+        natural = std::max(natural, metrics.horizontalAdvance(line));
+    const int whole = static_cast<int>(std::ceil(natural)) + 1;
+    const int at_one = std::max(0, soft - beside / zoom);
+    text->setMinimumWidth(std::max(0, std::min({whole, at_one * zoom, hard - beside})));
 }
 
 }  // namespace
@@ -86,6 +126,7 @@ void zoom_message_box(QMessageBox& box, int zoom) {
     zoom_icon(box, zoom);
     zoom_layout(box, zoom);
     zoom_buttons(box, zoom);
+    if (zoom > 1) zoom_text_width(box, zoom);
 }
 
 }  // namespace cirrovane::desktop
