@@ -13,7 +13,7 @@
 #include <QRadioButton>
 #include <QStyleFactory>
 
-#include "program/first_paint.h"
+#include "probes/first_paint.h"
 
 namespace {
 
@@ -119,7 +119,8 @@ int main(int argc, char** argv) {
         ++i;
     }
 
-    cirrovane::desktop::report_first_paint_if_asked(window);
+    if (!qEnvironmentVariableIsEmpty("CIRROVANE_REPORT_FIRST_PAINT"))
+        cirrovane::desktop::report_first_paint(window);
     window.show();
     return QApplication::exec();
 }

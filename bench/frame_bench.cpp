@@ -48,8 +48,8 @@ class HandClock final : public FrameClock {
 
 // The game's window, shown, at stage 20.
 struct Scene {
-    Stage20Random random;
-    Stage20Host host;
+    testing::ScriptedRandom random = stage20_random();
+    testing::ScriptedHost host = stage20_host();
     HandClock clock;
     DesktopGame game{random, &clock, &host};
 

@@ -136,12 +136,12 @@ mem_bare=$(median <"$tmp/mem_bare")
 say "peak memory with hostile pictures, $runs runs of each, alternating"
 mkdir "$tmp/own_pictures" "$tmp/hostile_pictures"
 cp ship[2-6].bmp "$tmp/own_pictures"/
-"$build/bench/fleet_probe" --hostile "$tmp/hostile_pictures"
+"$build/tests/support/fleet_probe" --hostile "$tmp/hostile_pictures"
 for folder in own_pictures hostile_pictures; do
   printf '%s\r\n' 30 400 60 60 300 3 100 5 5 5 5 5000 4 4 4 4 2 >"$tmp/$folder/spdata.txt"
 done
 fleet_peak_kb() { # folder
-  (cd "$tmp/$1" && "$build/bench/fleet_probe" 8 2>/dev/null) | awk '/^peak_kb/ { print $2 }'
+  (cd "$tmp/$1" && "$build/tests/support/fleet_probe" 8 2>/dev/null) | awk '/^peak_kb/ { print $2 }'
 }
 : >"$tmp/mem_own_pictures"
 : >"$tmp/mem_hostile_pictures"

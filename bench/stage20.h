@@ -5,13 +5,13 @@
 // setting out from the refit screen. The draws that place the fleet come from
 // a script, the rest from a fixed seed, so every run plays the same turn.
 
-#include <deque>
 #include <string>
 
 #include "battle/orders.h"
 #include "battle/turn.h"
 #include "game/desktop_game.h"
-#include "state/random_source.h"
+#include "scripted_host.h"
+#include "scripted_random.h"
 
 namespace cirrovane::bench {
 
@@ -31,50 +31,39 @@ inline constexpr float kShipY[] = {120, 60, 110, 145, 140, 50};
 inline constexpr Point kMoveTo{95, 100};
 inline constexpr Point kAimAt{300, 60};
 
-class Stage20Random final : public RandomSource {
-  public:
-    Stage20Random() { reset(); }
-
-    // The draws of the next load: a stage setup at the places above with five
-    // enemies of the strongest type, each stat rolled at the middle.
-    void reset() {
-        const auto x = [](float at) { return (at - 50 + 0.5f) / 300; };
-        const auto y = [](float at) { return (at - 50 + 0.5f) / 100; };
-        script_ = {x(kShipX[0]), y(kShipY[0]), 0.5f};
-        for (int s = 1; s <= kMostEnemies; ++s) {
-            for (float r : {x(kShipX[s]), y(kShipY[s]), 0.9f, 0.5f, 0.5f, 0.5f, 0.5f})
-                script_.push_back(r);
-        }
-        rest_.reseed(20);
+// The draws of the next load: a stage setup at the places above with five
+// enemies of the strongest type, each stat rolled at the middle; after them,
+// the game's own generator on seed 20.
+inline void script_stage20(testing::ScriptedRandom& random) {
+    using testing::draw_for_x, testing::draw_for_y;
+    random.draws = {draw_for_x(kShipX[0]), draw_for_y(kShipY[0]), 0.5f};
+    for (int s = 1; s <= kMostEnemies; ++s) {
+        for (float r : {draw_for_x(kShipX[s]), draw_for_y(kShipY[s]), 0.9f, 0.5f, 0.5f, 0.5f, 0.5f})
+            random.draws.push_back(r);
     }
+    random.use_fallback_seed(20);
+}
 
-    float next() override {
-        if (script_.empty()) return rest_.next();
-        const float r = script_.front();
-        script_.pop_front();
-        return r;
-    }
+// The window benchmarks' draws, scripted for a load from the start.
+inline testing::ScriptedRandom stage20_random() {
+    testing::ScriptedRandom random;
+    script_stage20(random);
+    return random;
+}
 
-  private:
-    std::deque<float> script_;
-    SeededRandom rest_;
-};
-
-// Says yes to loading and hands over the save.
-class Stage20Host final : public Host {
-  public:
-    bool ask(const Message&) override { return true; }
-    void tell(const Message&) override {}
-    SaveFileText read_save(std::size_t) override { return {FileProblem::None, kStage20Save}; }
-    FileProblem write_save(std::string_view) override { return FileProblem::None; }
-    void quit() override {}
-};
+// A save file that holds the stage-20 game.
+inline testing::ScriptedHost stage20_host() {
+    testing::ScriptedHost host;
+    host.save_file = kStage20Save;
+    return host;
+}
 
 // Loads the save and gives the move order; the game then waits for the
 // firing order, which plays the turn.
-inline void set_out(desktop::DesktopGame& game, Stage20Random& random) {
-    random.reset();
+inline void set_out(desktop::DesktopGame& game, testing::ScriptedRandom& random) {
+    script_stage20(random);
     game.submit(LoadGame{});
+    game.submit(Answer{true});
     game.submit(NextStage{});
     game.submit(BattleClick{kMoveTo});
 }
@@ -83,9 +72,9 @@ inline void fire(desktop::DesktopGame& game) { game.submit(BattleClick{kAimAt});
 
 // How long the turn the firing order plays waits in all, in milliseconds, as
 // the rules work it out.
-inline long long pauses_of_turn(const GameState& before, const Stage20Random& random) {
+inline long long pauses_of_turn(const GameState& before, const testing::ScriptedRandom& random) {
     GameState state = before;
-    Stage20Random draws = random;
+    testing::ScriptedRandom draws = random;
     Timeline timeline;
     play_turn(state, draws, kAimAt, timeline);
     return timeline.total_pause_ms();

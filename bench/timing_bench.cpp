@@ -193,8 +193,8 @@ class Bench {
         step([this] { QTimer::singleShot(50, [this] { next(); }); });
     }
 
-    Stage20Random random_;
-    Stage20Host host_;
+    testing::ScriptedRandom random_ = stage20_random();
+    testing::ScriptedHost host_ = stage20_host();
     BenchClock clock_;
     DesktopGame game_{random_, &clock_, &host_};
     std::deque<Step> steps_;

@@ -31,6 +31,8 @@ cirrovane_test_packages=(
   python3
   # The crash sweep fails and kills a save at each of its system calls.
   strace
+  # The benchmarks, configured beside the tests.
+  libbenchmark-dev
 )
 
 cirrovane_install_missing() {

@@ -40,13 +40,7 @@ fi
 game=$CIRROVANE_SCREENSHOT_GAME
 out=$root/docs/screenshot.png
 
-work=$(mktemp -d)
-pid=
-cleanup() {
-  if [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null; then kill "$pid"; fi
-  rm -rf "$work"
-}
-trap cleanup EXIT
+source "$root/tests/support/test_helpers.sh"
 
 # The game reads its enemy pictures from the current directory.
 cp "$root"/src/assets/ship[2-6].bmp "$work"/
@@ -54,11 +48,7 @@ cd "$work"
 "$game" &
 pid=$!
 
-wid=$(timeout 30 xdotool search --sync --onlyvisible --name '^Cirrovane$' | head -n1) || true
-if [ -z "$wid" ]; then
-  echo "no window named Cirrovane appeared" >&2
-  exit 1
-fi
+wait_for_window 30 || exit 1
 
 # The battle area is 400 x 200 at (16, 16) below the menu bar; a point near
 # its lower middle is in it whatever the height of the menu bar. Moving there

@@ -29,19 +29,13 @@ if ! command -v "$strace" >/dev/null; then
   echo "FAIL: strace is missing (scripts/deps.sh installs it with the test packages)"
   exit 1
 fi
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+source "$(dirname "${BASH_SOURCE[0]}")/../support/test_helpers.sh"
 # LeakSanitizer cannot work under ptrace; the sanitizer suite checks for
 # leaks everywhere else.
 export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 
-failures=0
 runs=0      # saves failed or killed on purpose
 followups=0 # normal saves after them
-fail() {
-  echo "FAIL: $*"
-  failures=$((failures + 1))
-}
 
 sjis=$'\x83\x5a\x81\x5b\x83\x75' # "セーブ" in Shift-JIS
 # The calls that can run out of space: creating, writing, syncing, closing
@@ -185,8 +179,4 @@ done
 
 echo "$runs saves failed or killed at $total_calls system calls, each followed by a normal save:" \
   "$((runs + followups)) runs"
-if [ "$failures" -ne 0 ]; then
-  echo "$failures check(s) failed"
-  exit 1
-fi
-echo "all checks passed"
+verdict

@@ -15,21 +15,11 @@ find_picture=$(realpath "$2")
 assets=$(realpath "$3")
 scale=2
 
-work=$(mktemp -d)
-pid=
-cleanup() {
-  if [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null; then kill "$pid"; fi
+source "$(dirname "${BASH_SOURCE[0]}")/../support/test_helpers.sh"
+on_exit() {
   if [ -n "${CIRROVANE_SCREENSHOT:-}" ] && [ -f "$work/window.png" ]; then
     cp "$work/window.png" "$CIRROVANE_SCREENSHOT"
   fi
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-failures=0
-fail() {
-  echo "FAIL: $*"
-  failures=$((failures + 1))
 }
 
 # The game reads its enemy pictures from the current directory.
@@ -42,28 +32,7 @@ xdotool mousemove 1270 1010
 
 QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=$scale "$game" &
 pid=$!
-wid=
-for _ in $(seq 100); do
-  kill -0 "$pid" 2>/dev/null || break
-  wid=$(xdotool search --onlyvisible --name '^Cirrovane$' 2>/dev/null | head -n1 || true)
-  [ -n "$wid" ] && break
-  sleep 0.1
-done
-if [ -z "$wid" ]; then
-  echo "FAIL: no window named Cirrovane appeared"
-  exit 1
-fi
-
-# Sets win_x, win_y, win_w, win_h: the window as the X server has it. With no
-# window manager there is no frame, so this is the menu bar and the client area.
-measure_window() {
-  local info
-  info=$(xwininfo -id "$wid")
-  win_x=$(awk '/Absolute upper-left X:/ {print $4}' <<<"$info")
-  win_y=$(awk '/Absolute upper-left Y:/ {print $4}' <<<"$info")
-  win_w=$(awk '/Width:/ {print $2}' <<<"$info")
-  win_h=$(awk '/Height:/ {print $2}' <<<"$info")
-}
+wait_for_window || verdict
 
 # Takes a screenshot of the window and looks for the player's airship on it.
 # Sets sky_x, sky_y, sky_w, sky_h (the battle area, in window pixels), ship_x,
@@ -124,8 +93,4 @@ else
   fail "the player's airship is nowhere drawn crisply at scale $scale"
 fi
 
-if [ "$failures" -ne 0 ]; then
-  echo "$failures check(s) failed"
-  exit 1
-fi
-echo "all checks passed"
+verdict

@@ -10,10 +10,7 @@
 set -uo pipefail
 probe=$(realpath "$1")
 assets=$(realpath "$2")
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-failures=0
-fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+source "$(dirname "${BASH_SOURCE[0]}")/../support/test_helpers.sh"
 
 mkdir "$work/normal" "$work/hostile"
 cp "$assets"/ship[2-6].bmp "$work/normal/"
@@ -40,5 +37,4 @@ done
 [ "$(grep -c "^cirrovane:" "$work/hostile.err")" -eq 5 ] || fail "stderr: $(cat "$work/hostile.err")"
 [ "$hostile" -le $((normal * 3 / 2)) ] || fail "hostile pictures took ${hostile} kB against ${normal} kB"
 
-[ "$failures" -eq 0 ] || exit 1
-echo "all checks passed"
+verdict

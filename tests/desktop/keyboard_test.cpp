@@ -63,17 +63,18 @@ TEST_F(Keyboard, AClickFocusesTheAreaAndItsKeysGiveEveryOrder) {
 
 // The keys start where play starts, wherever the player had taken the
 // focus: at the start, after a turn, on the next stage after a load, and after
-// starting over.
+// starting over. The window's focus is where its keys go once it is active.
 TEST_F(Keyboard, TheBattleAreaTakesTheFocusWheneverPlayStartsAnew) {
     EXPECT_TRUE(area()->hasFocus()) << "at the start";
-    const auto away = [this] {
+    const auto keys_in_area = [this] { return window().focusWidget() == area(); };
+    const auto away = [this, &keys_in_area] {
         widget(Widget::UseRepairKit)->setFocus(Qt::TabFocusReason);
-        ASSERT_FALSE(area()->hasFocus());
+        ASSERT_FALSE(keys_in_area());
     };
     begin_turn();
     away();
     finish_turn();
-    EXPECT_TRUE(area()->hasFocus()) << "after a turn";
+    EXPECT_TRUE(keys_in_area()) << "after a turn";
 
     away();
     QByteArray stage_seven;
@@ -82,16 +83,13 @@ TEST_F(Keyboard, TheBattleAreaTakesTheFocusWheneverPlayStartsAnew) {
         stage_seven += QByteArray(line) + "\r\n";
     load_game(stage_seven);
     ASSERT_TRUE(shown(Widget::RefitPanel));
-    EXPECT_FALSE(area()->hasFocus()) << "hidden on the refit screen";
-    // Active again once the question box has gone, as a window manager makes it.
-    QApplication::setActiveWindow(&window());
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window()));
+    EXPECT_FALSE(keys_in_area()) << "hidden on the refit screen";
     click(Widget::NextStage);
-    EXPECT_TRUE(area()->hasFocus()) << "on the next stage";
+    EXPECT_TRUE(keys_in_area()) << "on the next stage";
 
     away();
-    menu_key(Qt::Key_N);
-    EXPECT_TRUE(area()->hasFocus()) << "after starting over";
+    QTest::keyClick(&window(), Qt::Key_N, Qt::ControlModifier);
+    EXPECT_TRUE(keys_in_area()) << "after starting over";
 }
 
 // Space and Enter press the button that has the focus; on the battle area
@@ -116,10 +114,10 @@ TEST_F(Keyboard, TheMenuKeysStartOverLoadSaveAndQuit) {
     menu_key(Qt::Key_N);
     EXPECT_EQ(session().state().phase, Phase::Move) << "Ctrl+N starts over";
 
-    answer_next_box(QMessageBox::Ok);
     menu_key(Qt::Key_S);
-    answer_next_box(QMessageBox::No);
+    answer_box(QMessageBox::Ok);
     menu_key(Qt::Key_O);
+    answer_box(QMessageBox::No);
     EXPECT_EQ(boxes, std::vector<std::string>({"保存は強化画面でのみ可能です", "読込みますか?"}));
 
     menu_key(Qt::Key_Q);

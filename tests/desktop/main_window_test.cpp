@@ -15,7 +15,7 @@
 #include <QWindow>
 #include <cmath>
 #include <set>
-#include <utility>
+#include <vector>
 
 #include "game_window.h"
 #include "look/app_setup.h"
@@ -353,12 +353,9 @@ TEST_F(BattleArea, LabelsAndTheLineAreDrawnInTheirColours) {
 class Overlapping : public GameWindow {
   protected:
     void SetUp() override {
-        const auto x = [](float at) { return (at - 50 + 0.5f) / 300; };
-        const auto y = [](float at) { return (at - 50 + 0.5f) / 100; };
-        random.script = {x(200), y(100), 0};  // the player, and two enemies
-        // Each a cutter at its base stats.
-        for (const auto& [left, top] : {std::pair{200.0f, 100.0f}, std::pair{204.0f, 104.0f}})
-            random.script.insert(random.script.end(), {x(left), y(top), 0, 0, 0, 0, 0});
+        const std::vector<float> fleet =
+            cirrovane::testing::stage_one_fleet(200, 100, 200, 100, 204, 104);
+        random.draws.assign(fleet.begin(), fleet.end());
         GameWindow::SetUp();
         // Away from the battle area, whose sight would cover the ship.
         widget(Widget::Quit)->setFocus();

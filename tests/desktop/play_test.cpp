@@ -6,6 +6,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QFile>
+#include <QLabel>
+#include <QMessageBox>
 #include <QTest>
 #include <QTimer>
 #include <algorithm>
@@ -115,6 +117,49 @@ TEST_F(Play, NoInputDuringATurnIsDroppedAndEachIsHandledAfterItInOrder) {
     EXPECT_TRUE(find<QAbstractButton>("burst_shell")->isChecked());
 }
 
+// Watches what the player sees: the captions each label last painted, and
+// those it had painted when a message box came up.
+class SeenWhenABoxCameUp : public QObject {
+  public:
+    SeenWhenABoxCameUp(QLabel* prompt, QLabel* turn) : prompt_(prompt), turn_(turn) {
+        prompt->installEventFilter(this);
+        turn->installEventFilter(this);
+        qApp->installEventFilter(this);
+    }
+    ~SeenWhenABoxCameUp() override { qApp->removeEventFilter(this); }
+
+    QString painted_prompt, painted_turn;
+    std::vector<QString> at_box;  // the prompt and turn painted when each box came up
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint && watched == prompt_) painted_prompt = prompt_->text();
+        if (event->type() == QEvent::Paint && watched == turn_) painted_turn = turn_->text();
+        if (event->type() == QEvent::Show && qobject_cast<QMessageBox*>(watched) != nullptr)
+            at_box.push_back(painted_prompt + " " + painted_turn);
+        return false;
+    }
+
+  private:
+    QLabel* prompt_;
+    QLabel* turn_;
+};
+
+TEST_F(Play, ASaveAskedForDuringATurnComesUpOverTheTurnsEnd) {
+    show();
+    SeenWhenABoxCameUp seen(find<QLabel>("order_prompt"), find<QLabel>("turn_readout"));
+    begin_turn();
+    ASSERT_TRUE(clock.ring());
+    choose("data_menu", "save_item");
+    EXPECT_EQ(window().message_box(), nullptr) << "the save waits for the turn's end";
+
+    finish_turn();
+    ASSERT_NE(window().message_box(), nullptr);
+    EXPECT_EQ(seen.at_box, std::vector<QString>{"移動指令 ターン 2"});
+    answer_box(QMessageBox::Ok);
+    EXPECT_EQ(boxes, std::vector<std::string>{"保存は強化画面でのみ可能です"});
+}
+
 TEST_F(Play, ASpeedChoiceAndAButtonPressDuringATurnTakeEffectAfterIt) {
     show();
     begin_turn();
@@ -148,7 +193,7 @@ TEST_F(Play, ClearBuySaveStartOverAndLoadThroughTheWidgets) {
     // waiting in the same place, so that the player's shell strikes it as it
     // leaves the gun, and the escort far off at (340, 100).
     const float x100 = 50.5f / 300, x340 = 290.5f / 300, y100 = 0.505f;
-    random.script = {x100, y100, 0, x100, y100, 0, 0, 0, 0, 0, x340, y100, 0, 0, 0, 0, 0};
+    random.draws = {x100, y100, 0, x100, y100, 0, 0, 0, 0, 0, x340, y100, 0, 0, 0, 0, 0};
     // A save with a ship whose every hit sinks a stage-1 enemy.
     load_game(
         "1\r\n100\r\n200\r\n30\r\n160\r\n1\r\n30\r\n3\r\n3\r\n3\r\n3\r\n0\r\n"
@@ -158,7 +203,7 @@ TEST_F(Play, ClearBuySaveStartOverAndLoadThroughTheWidgets) {
     ASSERT_EQ(player(), QPoint(100, 100));
 
     // Neither enemy moves: the draws that scale their steps are 0.
-    random.script = {0.5f, 0, 0, 0.5f, 0, 0};
+    random.draws = {0.5f, 0, 0, 0.5f, 0, 0};
     begin_turn(QPoint(200, 10));
     finish_turn();
 
@@ -175,8 +220,8 @@ TEST_F(Play, ClearBuySaveStartOverAndLoadThroughTheWidgets) {
     EXPECT_EQ(text(Widget::PowerReadout), "威力 205");
     EXPECT_FALSE(shown(Widget::ConfirmPurchase));
 
-    answer_next_box(QMessageBox::Yes);
     choose("data_menu", "save_item");
+    answer_box(QMessageBox::Yes);
     QFile save("spdata.txt");
     ASSERT_TRUE(save.open(QIODevice::ReadOnly));
     // Stage, durability, power, speed, range, guns, fuel, the four stocks,
@@ -190,8 +235,8 @@ TEST_F(Play, ClearBuySaveStartOverAndLoadThroughTheWidgets) {
     EXPECT_EQ(text(Widget::ScoreReadout), "得点 0");
     EXPECT_EQ(text(Widget::PowerReadout), "威力 30");
 
-    answer_next_box(QMessageBox::Yes);
     choose("data_menu", "load_item");
+    answer_box(QMessageBox::Yes);
     EXPECT_EQ(boxes, std::vector<std::string>({"読込みますか?", "保存しますか?", "読込みますか?"}));
     EXPECT_TRUE(shown(Widget::RefitPanel));
     EXPECT_FALSE(shown(Widget::BattleFrame));

@@ -9,15 +9,7 @@
 set -uo pipefail
 game=$(realpath "$1")
 assets=$(realpath "$2")
-work=$(mktemp -d)
-pid=
-cleanup() {
-  [ -n "$pid" ] && kill -9 "$pid" 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
-failures=0
-fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+source "$(dirname "${BASH_SOURCE[0]}")/../support/test_helpers.sh"
 export QT_QPA_PLATFORM=offscreen CIRROVANE_REPORT_FIRST_PAINT=1
 
 # Starts a command line in the background from an empty folder and waits for
@@ -33,20 +25,6 @@ start() { # command...
   done
   fail "$*: the game did not start: $(cat "$work/err")"
   return 1
-}
-
-# Waits up to 10 s for the game to end; sets status to its exit status, or
-# to "running".
-wait_for_end() {
-  for _ in $(seq 100); do
-    kill -0 "$pid" 2>/dev/null || break
-    sleep 0.1
-  done
-  status=running
-  kill -0 "$pid" 2>/dev/null && return
-  status=0
-  wait "$pid" || status=$?
-  pid=
 }
 
 if start nohup "$game"; then
@@ -76,5 +54,4 @@ if start "$root/games/$(basename "$game")"; then
   fi
 fi
 
-[ "$failures" -eq 0 ] || exit 1
-echo "all checks passed"
+verdict

@@ -8,6 +8,7 @@
 #include "game_window.h"
 #include "playback/pause_schedule.h"
 #include "playback/turn_player.h"
+#include "scripted_host.h"
 
 namespace cirrovane::desktop::testing {
 namespace {
@@ -40,16 +41,6 @@ TEST(PauseSchedule, KeepsATurnOnItsDeadlines) {
     EXPECT_EQ(schedule.next(t0 + 5081ms, 20), t0 + 5101ms) << "a new turn counts from now";
 }
 
-// A host for a session without a window: it is never asked anything here.
-class NoHost final : public Host {
-  public:
-    bool ask(const Message&) override { return false; }
-    void tell(const Message&) override {}
-    SaveFileText read_save(std::size_t) override { return {FileProblem::NotFound, {}}; }
-    FileProblem write_save(std::string_view) override { return FileProblem::WriteFailed; }
-    void quit() override {}
-};
-
 // A session and its player on a clock the test drives, counting the frames
 // shown and the turns finished.
 class Player : public ::testing::Test {
@@ -81,7 +72,7 @@ class Player : public ::testing::Test {
     }
 
     SeededRandom random{7};
-    NoHost host;
+    cirrovane::testing::ScriptedHost host;
     GameSession session{random, host};
     ManualClock clock;
     int shown = 0;
@@ -114,7 +105,8 @@ TEST_F(Player, ALateFrameIsMadeUpByTheNext) {
     EXPECT_EQ(clock.waits.back(), frame - 15ms);
 }
 
-TEST_F(Player, OrdersGivenDuringATurnPlayTheNextTurnStraightAfter) {
+// What waited is the game's to handle, once the turn's end is on the screen.
+TEST_F(Player, OrdersGivenDuringATurnAreLeftWaitingAtItsEnd) {
     order_turn();
     player.play();
     ASSERT_TRUE(clock.ring());
@@ -122,8 +114,9 @@ TEST_F(Player, OrdersGivenDuringATurnPlayTheNextTurnStraightAfter) {
     EXPECT_EQ(session.waiting_inputs(), 2u);
     while (clock.ring()) {
     }
-    EXPECT_EQ(session.state().turn, 3);
-    EXPECT_EQ(finished, 1) << "one playback, two turns";
+    EXPECT_EQ(finished, 1);
+    EXPECT_EQ(session.state().turn, 2);
+    EXPECT_EQ(session.waiting_inputs(), 2u);
 }
 
 TEST_F(Player, StoppingCancelsTheNextFrame) {

@@ -17,22 +17,10 @@ close_request=$(realpath "$2")
 assets=$(realpath "$3")
 sky='#E0F0FF'
 
-work=$(mktemp -d)
+source "$(dirname "${BASH_SOURCE[0]}")/../support/test_helpers.sh"
 folder=$work/game
 shots=$work/shots
 mkdir "$folder" "$shots"
-pid=
-cleanup() {
-  if [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null; then kill "$pid"; fi
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-failures=0
-fail() {
-  echo "FAIL: $*"
-  failures=$((failures + 1))
-}
 
 # The game reads its enemy pictures from the current directory and keeps its
 # save there; a save from an earlier session lies ready.
@@ -58,44 +46,7 @@ start_game() {
   # a signal ignored that it was started with; from a terminal it is not.
   CIRROVANE_REPORT_PROMPT=1 env --default-signal=INT "$game" >"$report" &
   pid=$!
-  wid=
-  for _ in $(seq 100); do
-    kill -0 "$pid" 2>/dev/null || break
-    wid=$(xdotool search --onlyvisible --name '^Cirrovane$' 2>/dev/null | head -n1 || true)
-    [ -n "$wid" ] && return 0
-    sleep 0.1
-  done
-  echo "FAIL: no window named Cirrovane appeared"
-  exit 1
-}
-
-# Waits for the game to end; its exit status must be 0.
-expect_clean_exit() {
-  local how=$1
-  for _ in $(seq 200); do
-    kill -0 "$pid" 2>/dev/null || break
-    sleep 0.1
-  done
-  if kill -0 "$pid" 2>/dev/null; then
-    fail "$how: the game was still running 20 s later"
-    kill "$pid"
-  fi
-  local status=0
-  wait "$pid" || status=$?
-  pid=
-  [ "$status" -eq 0 ] || fail "$how: exit status $status"
-}
-
-# Sets win_x, win_y, win_w, win_h: the window as the X server has it. With no
-# window manager there is no frame, so this is the inside of the window:
-# menu bar and client area.
-measure_window() {
-  local info
-  info=$(xwininfo -id "$wid")
-  win_x=$(awk '/Absolute upper-left X:/ {print $4}' <<<"$info")
-  win_y=$(awk '/Absolute upper-left Y:/ {print $4}' <<<"$info")
-  win_w=$(awk '/Width:/ {print $2}' <<<"$info")
-  win_h=$(awk '/Height:/ {print $2}' <<<"$info")
+  wait_for_window || verdict
 }
 
 # Takes a screenshot of the window and finds the sky-coloured rectangle in it.
@@ -164,16 +115,6 @@ expect_clean_exit "close box"
 interrupted=$(grep '^interrupted' "$report" || true)
 [ -z "$interrupted" ] || fail "close box: a handler was cut short with no turn under way: $interrupted"
 
-# Waits up to 20 s for the game to report a line; false if it never does.
-wait_for_report() {
-  for _ in $(seq 400); do
-    grep -qxF "$1" "$report" && return 0
-    kill -0 "$pid" 2>/dev/null || return 1
-    sleep 0.05
-  done
-  return 1
-}
-
 # Starts a turn, the move and the firing order in the battle area, and waits
 # until the prompt shows it under way.
 start_turn() {
@@ -184,7 +125,6 @@ start_turn() {
   wait_for_report "prompt 行動中" || fail "$1: no turn started (the game reported: $(reported))"
 }
 
-reported() { paste -sd '|' "$report"; }
 last_prompt() { grep '^prompt ' "$report" | tail -n 1; }
 
 # 2. The quit button, "終了" at (344, 48) in the panel at (8, 224), 65 x 25.
@@ -222,8 +162,4 @@ contents_after=$(contents)
 [ "$contents_after" = "$contents_before" ] ||
   fail "the game's folder changed: $(diff <(echo "$contents_before") <(echo "$contents_after") | grep '^[<>]' | paste -sd '|')"
 
-if [ "$failures" -ne 0 ]; then
-  echo "$failures check(s) failed"
-  exit 1
-fi
-echo "all checks passed"
+verdict

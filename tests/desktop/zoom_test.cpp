@@ -163,7 +163,7 @@ TEST_F(ZoomFits, ARememberedFactorThatNoLongerFitsOpensAtTheLargestThatDoes) {
         QSettings("cirrovane", "cirrovane").clear();
         if (c.remembered) remember_zoom(*c.remembered);
         // As the program starts: a new window, its zoom set before it shows.
-        ScriptedRandom again;
+        ScriptedRandom again(kGameWindowSeed);
         DesktopGame next(again, &clock);
         next.start();
         next.window().set_zoom(next.window().zoom_to_open_at(remembered_zoom()));
@@ -374,7 +374,7 @@ TEST_P(Zoomed, EachPixelOfASpriteIsASquareOfZoomByZoom) {
 TEST_P(Zoomed, AClickGivesTheSameOrdersAsAt1) {
     show();
     // The same game at 1×, on the same draws.
-    ScriptedRandom same;
+    ScriptedRandom same(kGameWindowSeed);
     DesktopGame at_one(same, &clock);
     at_one.start();
     const auto click = [](MainWindow& w, QPoint logical) {
@@ -394,7 +394,7 @@ TEST_P(Zoomed, TheChoiceIsRememberedForTheNextStart) {
     EXPECT_EQ(window().zoom(), zoom);
     game.reset();
 
-    ScriptedRandom again;
+    ScriptedRandom again(kGameWindowSeed);
     DesktopGame next(again, &clock);
     next.start();
     next.window().set_zoom(next.window().zoom_to_open_at(remembered_zoom()));

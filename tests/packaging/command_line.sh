@@ -7,8 +7,7 @@
 set -uo pipefail
 game=$1
 version=$2
-failures=0
-fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+source "$(dirname "${BASH_SOURCE[0]}")/../support/test_helpers.sh"
 
 unset DISPLAY WAYLAND_DISPLAY
 export QT_QPA_PLATFORM=xcb  # a display is needed to play, not to answer these
@@ -41,5 +40,4 @@ for args in "--fullscreen" "-platform offscreen" "save.txt" "--help extra" \
   [ "$(wc -l <<<"$err")" -eq 1 ] || fail "'$args': stderr is not one line: $err"
 done
 
-[ "$failures" -eq 0 ] || exit 1
-echo "all checks passed"
+verdict

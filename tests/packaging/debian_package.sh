@@ -9,15 +9,7 @@
 set -uo pipefail
 build=$(realpath "$1")
 hardened=$2
-work=$(mktemp -d)
-pid=
-cleanup() {
-  [ -n "$pid" ] && kill "$pid" 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
-failures=0
-fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+source "$(dirname "${BASH_SOURCE[0]}")/../support/test_helpers.sh"
 
 cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work/out" >"$work/cpack.log" 2>&1 ||
   { cat "$work/cpack.log"; exit 1; }
@@ -126,5 +118,4 @@ if grep -q "no usable" "$work/stderr"; then
 fi
 [ -z "$(ls -A "$work/empty")" ] || fail "the game wrote into the folder: $(ls -A "$work/empty")"
 
-[ "$failures" -eq 0 ] || exit 1
-echo "all checks passed"
+verdict

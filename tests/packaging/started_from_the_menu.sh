@@ -12,15 +12,7 @@
 # Runs on the X server that scripts/with_xvfb.sh started. Usage: started_from_the_menu.sh BUILD_DIR
 set -uo pipefail
 build=$(realpath "$1")
-work=$(mktemp -d)
-pid=
-cleanup() {
-  if [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null; then kill -9 "$pid"; fi
-  rm -rf "$work"
-}
-trap cleanup EXIT
-failures=0
-fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+source "$(dirname "${BASH_SOURCE[0]}")/../support/test_helpers.sh"
 
 prefix=$work/prefix
 cmake --install "$build" --prefix "$prefix" >"$work/install.log" 2>&1 ||
@@ -47,15 +39,7 @@ start_from_menu() { # env assignments...
   (cd "$home" && exec env -u XDG_DATA_HOME HOME="$home" PATH="$prefix/games:$PATH" \
     "$@" "${command[@]}" >"$work/out" 2>"$work/err") &
   pid=$!
-  wid=
-  for _ in $(seq 100); do
-    wid=$(xdotool search --onlyvisible --name '^Cirrovane$' 2>/dev/null | head -n1 || true)
-    [ -n "$wid" ] && return 0
-    kill -0 "$pid" 2>/dev/null || break
-    sleep 0.1
-  done
-  fail "the game did not show its window: $(cat "$work/err")"
-  return 1
+  wait_for_window || { cat "$work/err"; return 1; }
 }
 
 # Waits for a message box with this title and answers it with Enter, which
@@ -173,5 +157,4 @@ if start_from_menu XDG_DATA_HOME="$data"; then
   check_home "$folder"
 fi
 
-[ "$failures" -eq 0 ] || exit 1
-echo "all checks passed"
+verdict

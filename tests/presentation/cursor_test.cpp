@@ -175,7 +175,12 @@ TEST(Cursor, KeysPressedDuringATurnWaitForItsEnd) {
     EXPECT_EQ(game.state().phase, Phase::Move) << "the turn is worked out already";
     while (game.session.advance()) {
     }
-    // Handled after the turn, from the ship where the turn left it.
+    // The turn's end is shown first, with the cursor back on the ship...
+    EXPECT_EQ(game.session.waiting_inputs(), 3u);
+    EXPECT_EQ(description(game)[0], "移動指令");
+    EXPECT_EQ(description(game)[1], "照準 (200, 100)");
+    // ...and the keys are handled after it, from where the turn left the ship.
+    game.session.handle_waiting();
     EXPECT_EQ(game.session.waiting_inputs(), 0u);
     EXPECT_EQ(game.state().phase, Phase::Attack);
     EXPECT_EQ(player(game.state()).dest_x, 220);

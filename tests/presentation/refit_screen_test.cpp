@@ -25,7 +25,7 @@ class RefitScreen : public ::testing::Test {
     void open_refit(const SaveRecord& record) {
         game.host.save_file = format_save(record);
         game.play(LoadGame{});
-        game.host.boxes.clear();
+        game.boxes.clear();
         ASSERT_EQ(game.state().screen, Screen::Refit);
     }
     const WidgetState& shown(Widget w) { return game.screen()[w]; }
@@ -61,7 +61,7 @@ TEST_F(RefitScreen, EachItemOffersItsTitlePriceAndDescription) {
         EXPECT_EQ(game.state().selected_item, c.item);
         EXPECT_TRUE(shown(Widget::ConfirmPurchase).shown);
     }
-    EXPECT_TRUE(game.host.boxes.empty());
+    EXPECT_TRUE(game.boxes.empty());
 }
 
 // Bought or refused, the description is cleared and the confirm button goes,
@@ -91,7 +91,7 @@ TEST_F(RefitScreen, ConfirmingBuysOnceClearsTheOfferAndShowsTheNewFigures) {
         EXPECT_EQ(shown(Widget::ItemDescription).caption, "");
         EXPECT_EQ(shown(Widget::ItemDescription).spoken_name, "改造の説明");
         EXPECT_FALSE(shown(Widget::ConfirmPurchase).shown);
-        EXPECT_TRUE(game.host.boxes.empty());
+        EXPECT_TRUE(game.boxes.empty());
         EXPECT_EQ(shown(Widget::ScoreReadout).caption, "得点 " + std::to_string(c.want_score));
         EXPECT_EQ(shown(Widget::GunsReadout).caption, "砲数 " + std::to_string(c.want_guns));
     }

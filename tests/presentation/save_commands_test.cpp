@@ -22,7 +22,7 @@ class SaveCommands : public ::testing::Test {
     void open_sample_refit() {
         game.host.save_file = std::string(kSampleText);
         game.play(LoadGame{});
-        game.host.boxes.clear();
+        game.boxes.clear();
         ASSERT_EQ(game.state().screen, Screen::Refit);
     }
 
@@ -43,12 +43,12 @@ class SaveCommands : public ::testing::Test {
     }
     void expect_box(std::size_t i, bool question, const char* text, const char* title,
                     MessageIcon icon) {
-        ASSERT_GT(game.host.boxes.size(), i);
-        const ScriptedHost::Box& box = game.host.boxes[i];
+        ASSERT_GT(game.boxes.size(), i);
+        const MessageBox& box = game.boxes[i];
         EXPECT_EQ(box.question, question);
-        EXPECT_EQ(box.message.text, text);
-        EXPECT_EQ(box.message.title, title);
-        EXPECT_EQ(box.message.icon, icon);
+        EXPECT_EQ(box.text, text);
+        EXPECT_EQ(box.title, title);
+        EXPECT_EQ(box.icon, icon);
     }
 };
 
@@ -58,7 +58,7 @@ TEST_F(SaveCommands, SavingDuringABattleOnlyShowsTheCaution) {
 
     game.play(SaveGame{});
 
-    ASSERT_EQ(game.host.boxes.size(), 1u);
+    ASSERT_EQ(game.boxes.size(), 1u);
     expect_box(0, false, "保存は強化画面でのみ可能です", "Caution", MessageIcon::Warning);
     EXPECT_EQ(game.host.save_file, "previous");
     expect_unchanged(before);
@@ -68,12 +68,12 @@ TEST_F(SaveCommands, AnsweringNoChangesNothing) {
     open_sample_refit();
     game.host.save_file = "previous";
     const Snapshot before = snapshot();
-    game.host.answers = {false, false};
+    game.answers = {false, false};
 
     game.play(SaveGame{});
     game.play(LoadGame{});
 
-    ASSERT_EQ(game.host.boxes.size(), 2u);
+    ASSERT_EQ(game.boxes.size(), 2u);
     expect_box(0, true, "保存しますか?", "データ保存", MessageIcon::Question);
     expect_box(1, true, "読込みますか?", "データ読込", MessageIcon::Question);
     EXPECT_EQ(game.host.save_file, "previous");
@@ -87,7 +87,7 @@ TEST_F(SaveCommands, ASaveWritesTheSeventeenValuesAsCrLfLines) {
 
     game.play(SaveGame{});
 
-    ASSERT_EQ(game.host.boxes.size(), 1u);
+    ASSERT_EQ(game.boxes.size(), 1u);
     EXPECT_EQ(game.host.save_file, kSampleText);
     expect_unchanged(before);
 }
@@ -111,14 +111,14 @@ TEST_F(SaveCommands, AFailedWriteSaysWhatBecameOfTheSave) {
     open_sample_refit();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.message);
-        game.host.boxes.clear();
+        game.boxes.clear();
         game.host.save_file = "previous";
         game.host.write_problem = c.problem;
         const Snapshot before = snapshot();
 
         game.play(SaveGame{});
 
-        ASSERT_EQ(game.host.boxes.size(), 2u);
+        ASSERT_EQ(game.boxes.size(), 2u);
         expect_box(1, false, c.message, "データ保存", c.icon);
         EXPECT_EQ(game.host.save_file, c.landed ? std::string(kSampleText) : "previous");
         expect_unchanged(before);
@@ -151,7 +151,7 @@ TEST_F(SaveCommands, LoadingASaveRestoresProgressOnTheRefitScreenWithANewFleet) 
 
     game.play(LoadGame{});
 
-    ASSERT_EQ(game.host.boxes.size(), 1u);
+    ASSERT_EQ(game.boxes.size(), 1u);
     const ScreenModel& screen = game.screen();
     EXPECT_EQ(record_of(game.state()), kSample);
     EXPECT_EQ(game.state().enemy_count, 5);
@@ -228,12 +228,12 @@ TEST_F(SaveCommands, AFileThatCannotBeLoadedLeavesTheGameAsItWas) {
 
         other.play(LoadGame{});
 
-        ASSERT_EQ(other.host.boxes.size(), 2u);
-        const ScriptedHost::Box& box = other.host.boxes[1];
+        ASSERT_EQ(other.boxes.size(), 2u);
+        const MessageBox& box = other.boxes[1];
         EXPECT_FALSE(box.question);
-        EXPECT_EQ(box.message.text, std::string(c.message) + "（" + other.host.folder + "）");
-        EXPECT_EQ(box.message.title, "データ読込");
-        EXPECT_EQ(box.message.icon, c.icon);
+        EXPECT_EQ(box.text, std::string(c.message) + "（" + other.host.folder + "）");
+        EXPECT_EQ(box.title, "データ読込");
+        EXPECT_EQ(box.icon, c.icon);
         EXPECT_EQ(other.state(), state) << "the game changed";
         EXPECT_EQ(other.screen(), screen) << "the screen changed";
         EXPECT_EQ(other.random.taken, draws) << "a fleet was drawn";
@@ -247,8 +247,8 @@ TEST_F(SaveCommands, AFolderThatCannotBeToldIsLeftOutOfTheMessage) {
 
     other.play(LoadGame{});
 
-    ASSERT_EQ(other.host.boxes.size(), 2u);
-    EXPECT_EQ(other.host.boxes[1].message.text, "セーブデータ spdata.txt が見つかりません");
+    ASSERT_EQ(other.boxes.size(), 2u);
+    EXPECT_EQ(other.boxes[1].text, "セーブデータ spdata.txt が見つかりません");
 }
 
 }  // namespace

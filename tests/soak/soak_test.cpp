@@ -497,6 +497,8 @@ struct Run {
     SeededRandom random;
     ScriptedHost host;
     GameSession session{random, host};
+    // The player's answers to the next questions; Yes once it is empty.
+    std::deque<bool> answers;
 };
 
 class SoakGame {
@@ -550,17 +552,30 @@ class SoakGame {
     template <class Handler>
     void act(std::string what, Handler handler) {
         if (failed_) return;
-        host().boxes.clear();
         note(std::move(what));
         ++tally_.inputs;
         try {
             handler();
+            answer_boxes();
         } catch (const std::exception& e) {
             fail(std::string("the input threw: ") + e.what());
             return;
         }
         if (session().playing()) return;  // the turn's own checks follow
         check_between_inputs("after " + log_.back());
+    }
+
+    // Answers every box that is up: a question from the player's answers, a
+    // message with OK.
+    void answer_boxes() {
+        while (session().asking()) {
+            bool yes = true;
+            if (screen().box->question && !run_->answers.empty()) {
+                yes = run_->answers.front();
+                run_->answers.pop_front();
+            }
+            session().submit(Answer{yes});
+        }
     }
 
     void note(std::string what) {
@@ -816,7 +831,17 @@ class SoakGame {
         std::size_t frames = 0;
         std::optional<std::string> board;
         bool handed_over = false;
-        while (const std::optional<int> pause = session().advance()) {
+        for (;;) {
+            const std::optional<int> pause = session().advance();
+            if (!pause) {
+                // The turn's end is on the screen; what waited is handled now,
+                // and may begin the next turn.
+                if (session().waiting_inputs() == 0 || session().quitting()) break;
+                session().handle_waiting();
+                answer_boxes();
+                if (!session().playing()) break;
+                continue;
+            }
             if (st() != after) {
                 // Input that waited began another turn, from a game unseen.
                 shown(before ? &*before : nullptr, after, frames, board);
@@ -983,11 +1008,11 @@ class SoakGame {
                "start over did not give a new game");
     }
 
-    void answer() { host().answers.assign(1, chance(0.75)); }
+    void answer() { run_->answers.assign(1, chance(0.75)); }
 
     void save() {
         answer();
-        const bool yes = host().answers.front();
+        const bool yes = run_->answers.front();
         const bool refit = st().screen == Screen::Refit;
         const FileProblem problems[] = {FileProblem::WriteFailed, FileProblem::ForeignLink,
                                         FileProblem::Unconfirmed};
@@ -1002,7 +1027,7 @@ class SoakGame {
                         : ""),
             [this] { session().submit(SaveGame{}); });
         host().write_problem = FileProblem::None;
-        host().answers.clear();
+        run_->answers.clear();
         expect(st() == st_before && screen() == screen_before, "saving changed the game");
         if (refit && yes && lands) {
             ++tally_.saves;
@@ -1081,7 +1106,7 @@ class SoakGame {
     void load() {
         choose_file();
         answer();
-        const bool yes = host().answers.front();
+        const bool yes = run_->answers.front();
         std::optional<SavedValues> good;
         if (host().read_problem == FileProblem::None && host().save_file)
             good = values_in(*host().save_file);
@@ -1091,7 +1116,7 @@ class SoakGame {
                 (good ? "" : ", the file unusable"),
             [this] { session().submit(LoadGame{}); });
         host().read_problem = FileProblem::None;
-        host().answers.clear();
+        run_->answers.clear();
         if (failed_) return;
         if (yes && good) {
             ++tally_.loads;

@@ -1,10 +1,6 @@
 #include "game/desktop_game.h"
 
 #include <QCoreApplication>
-#include <cmath>
-#include <string>
-
-#include "game/prompt_report.h"
 
 namespace cirrovane::desktop {
 
@@ -13,18 +9,13 @@ DesktopGame::DesktopGame(RandomSource& random, FrameClock* clock, Host* host)
       qt_host_(&window_),
       session_(random, host != nullptr ? *host : qt_host_),
       player_(session_, clock != nullptr ? *clock : timer_clock_, [this] { show(); }) {
+    QObject::connect(&player_, &TurnPlayer::finished, &window_, [this] { after_turn(); });
     // A closed window ends the game at once, in the middle of a turn too:
     // nothing more is played or saved on the way out.
-    QObject::connect(&window_, &MainWindow::closing, &player_, [this] { end(); });
+    QObject::connect(&window_, &MainWindow::closing, &player_, [this] { player_.stop(); });
     // A termination signal quits the application: the turn stops the same way.
     if (auto* app = QCoreApplication::instance())
-        QObject::connect(app, &QCoreApplication::aboutToQuit, &player_, [this] { end(); });
-}
-
-void DesktopGame::end() {
-    if (player_.playing())
-        report_prompt_if_asked("interrupted", screen()[Widget::OrderPrompt].caption);
-    player_.stop();
+        QObject::connect(app, &QCoreApplication::aboutToQuit, &player_, [this] { player_.stop(); });
 }
 
 void DesktopGame::start() {
@@ -34,34 +25,29 @@ void DesktopGame::start() {
 
 void DesktopGame::submit(const Input& input) {
     session_.submit(input);
-    // An input that begins a turn is shown by the turn's frames; any other
-    // is shown now. One that waits is shown too: the window puts back what a
-    // click on an option or a menu item has changed before the game has.
+    go_on();
+}
+
+// An input that begins a turn is shown by the turn's frames; any other is
+// shown now. One that waits is shown too: the window puts back what a click
+// on an option or a menu item has changed before the game has.
+void DesktopGame::go_on() {
     if (session_.playing() && !player_.playing())
         player_.play();
     else
         show();
 }
 
-void DesktopGame::show() {
-    const ScreenModel& now = screen();
-    if (report_asked()) report(now);
-    window_.render(now);
+// The turn's last frame is drawn on the screen before any input that waited
+// is handled, so that a box it brings up comes over the window as the turn
+// left it.
+void DesktopGame::after_turn() {
+    if (session_.waiting_inputs() == 0) return;
+    window_.repaint();
+    session_.handle_waiting();
+    go_on();
 }
 
-void DesktopGame::report(const ScreenModel& now) {
-    const std::string& prompt = now[Widget::OrderPrompt].caption;
-    if (prompt != reported_[Widget::OrderPrompt].caption) report_prompt_if_asked("prompt", prompt);
-    for (const WidgetPlan& plan : window_layout()) {
-        const std::string& caption = now[plan.widget].caption;
-        if (plan.kind == WidgetKind::Button && caption != reported_[plan.widget].caption)
-            report_prompt_if_asked("button", plan.object_name + (" " + caption));
-    }
-    const Crosshair& sight = now.battle.cursor;
-    if (sight.shown && sight != reported_.battle.cursor)
-        report_prompt_if_asked("sight", std::to_string(std::lround(sight.x)) + " " +
-                                            std::to_string(std::lround(sight.y)));
-    reported_ = now;
-}
+void DesktopGame::show() { window_.render(session_.screen()); }
 
 }  // namespace cirrovane::desktop

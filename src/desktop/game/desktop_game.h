@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string>
-
 #include "files/picture_store.h"
 #include "host/qt_host.h"
 #include "playback/frame_clock.h"
@@ -12,14 +10,14 @@
 namespace cirrovane::desktop {
 
 // The game on the desktop: a session over the rules, its window, the host
-// that gives it message boxes and files, and the player of its turns. Every
-// input from the window goes to the session, whenever it arrives; the window
-// is shown the session's screen after each input and each frame.
+// that gives it files, and the player of its turns. Every input from the
+// window (its boxes' answers too) goes to the session, whenever it arrives;
+// the window is shown the session's screen after each input and each frame.
 class DesktopGame {
   public:
     // `clock` times the frames of a turn; by default the steady clock and a
-    // precise timer. `host` answers the game's questions; by default message
-    // boxes over the window and the save file in the current folder.
+    // precise timer. `host` keeps the save file; by default in the current
+    // folder.
     explicit DesktopGame(RandomSource& random, FrameClock* clock = nullptr, Host* host = nullptr);
 
     // A new game, shown, as the program starts.
@@ -34,10 +32,9 @@ class DesktopGame {
     PictureStore& pictures() { return pictures_; }
 
   private:
+    void go_on();
+    void after_turn();
     void show();
-    void report(const ScreenModel& now);
-    // The window is closing or the program quitting: a turn under way stops.
-    void end();
 
     PictureStore pictures_;
     MainWindow window_;
@@ -45,7 +42,6 @@ class DesktopGame {
     GameSession session_;
     TimerClock timer_clock_;
     TurnPlayer player_;
-    ScreenModel reported_;  // for the test's report of what changed
 };
 
 }  // namespace cirrovane::desktop

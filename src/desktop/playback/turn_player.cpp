@@ -23,11 +23,8 @@ void TurnPlayer::stop() {
 }
 
 void TurnPlayer::next_frame() {
-    // At the end of the turn this also handles the inputs that waited, which
-    // may start the next turn and show its first frame.
     const std::optional<int> pause = session_.advance();
     show_();
-    if (!playing_) return;  // the window closed while a message box was up
     if (!pause) {
         playing_ = false;
         emit finished();

@@ -29,7 +29,8 @@ class TurnPlayer : public QObject {
     bool playing() const { return playing_; }
 
   signals:
-    // The last frame has been shown and the inputs that waited handled.
+    // The last frame has been shown; the inputs that waited have not yet
+    // been handled.
     void finished();
 
   private:

@@ -9,8 +9,9 @@
 #include "game/desktop_game.h"
 #include "look/app_setup.h"
 #include "look/zoom_setting.h"
+#include "probes/first_paint.h"
+#include "probes/seen_report.h"
 #include "program/command_line.h"
-#include "program/first_paint.h"
 #include "program/quit_signals.h"
 #include "state/random_source.h"
 
@@ -48,7 +49,10 @@ int main(int argc, char** argv) {
     game.pictures().set_data_folder(data_folder);
     game.start();
     game.window().set_zoom(game.window().zoom_to_open_at(remembered_zoom()));
-    report_first_paint_if_asked(game.window());
+    // What the tests of the real program and the benchmark watch for.
+    if (!qEnvironmentVariableIsEmpty("CIRROVANE_REPORT_FIRST_PAINT"))
+        report_first_paint(game.window());
+    if (!qEnvironmentVariableIsEmpty("CIRROVANE_REPORT_PROMPT")) report_what_is_seen(game);
     game.window().show();
     return QApplication::exec();
 }

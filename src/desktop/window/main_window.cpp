@@ -86,7 +86,9 @@ void set_text_colour(QWidget* w, Tint tint) {
 }  // namespace
 
 MainWindow::MainWindow(PictureStore& pictures, std::function<void(const Input&)> submit)
-    : pictures_(pictures), submit_(std::move(submit)) {
+    : pictures_(pictures),
+      submit_(std::move(submit)),
+      boxes_(this, [this](bool yes) { submit_(Answer{yes}); }) {
     // A fixed single border: a title, a system menu and a close box, no
     // maximise or minimise buttons.
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -343,6 +345,7 @@ void MainWindow::render(const ScreenModel& screen) {
         const bool checked = screen.speed_checked && index_of(*screen.speed_checked) == i;
         if (speed_items_[i]->isChecked() != checked) speed_items_[i]->setChecked(checked);
     }
+    boxes_.show(screen.box);
     shown_once_ = true;
 }
 

@@ -7,9 +7,11 @@
 
 #include "screen/screen_model.h"
 #include "session/input.h"
+#include "window/message_boxes.h"
 
 class QAction;
 class QMenu;
+class QMessageBox;
 
 namespace cirrovane::desktop {
 
@@ -44,6 +46,8 @@ class MainWindow : public QMainWindow {
 
     QWidget* widget(Widget w) const { return widgets_[index_of(w)]; }
     BattleArea* battle_area() const { return battle_; }
+    // The game's box over the window, while one is up.
+    QMessageBox* message_box() const { return boxes_.box_up(); }
 
   signals:
     // The window is closing, for whatever reason: the game ends now.
@@ -68,6 +72,7 @@ class MainWindow : public QMainWindow {
 
     PictureStore& pictures_;
     std::function<void(const Input&)> submit_;
+    MessageBoxes boxes_;
     QWidget* client_ = nullptr;
     BattleArea* battle_ = nullptr;
     std::array<QWidget*, kWidgets> widgets_{};

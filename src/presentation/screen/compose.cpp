@@ -128,11 +128,9 @@ void compose_battle(const GameState& state, const UiState& ui, BattleAreaModel& 
     keep_labels_apart(out);
     out.fleet_placed = scene.fleet_placed;
     out.keys_home = ui.cursor_homed;
-    // Shown while the game waits for an order, and then only on the battle
-    // screen: in a turn, keys wait for its end.
-    const bool ordering = state.phase == Phase::Move || state.phase == Phase::Attack;
-    out.cursor = {ui.cursor.x, ui.cursor.y,
-                  state.screen == Screen::Battle && ordering && ui.prompt != OrderPrompt::Acting};
+    // Shown while the game waits for an order: in a turn, keys wait for its
+    // end.
+    out.cursor = {ui.cursor.x, ui.cursor.y, awaiting_order(state, ui)};
 }
 
 // Captions are what a screen reader says; an empty one gives way to the
@@ -156,6 +154,7 @@ void compose_screen(const GameState& state, const UiState& ui, ScreenModel& out)
     compose_refit(ui, out);
     compose_battle(state, ui, out.battle);
     out.speed_checked = current_speed(state);
+    out.box = ui.box;
     compose_speech(out);
     out[Widget::BattleArea].spoken_description = describe_battle(out);
 }

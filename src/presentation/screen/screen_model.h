@@ -5,6 +5,7 @@
 #include <string>
 
 #include "layout/window_layout.h"
+#include "screen/message_box.h"
 #include "state/game_state.h"
 
 namespace cirrovane {
@@ -102,6 +103,8 @@ struct ScreenModel {
     std::array<WidgetState, kWidgets> widgets;
     BattleAreaModel battle;
     std::optional<AnimationSpeed> speed_checked;
+    // A question or a message over the window, waiting for its answer.
+    std::optional<MessageBox> box;
 
     WidgetState& operator[](Widget w) { return widgets[index_of(w)]; }
     const WidgetState& operator[](Widget w) const { return widgets[index_of(w)]; }

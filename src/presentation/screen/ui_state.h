@@ -1,9 +1,12 @@
 #pragma once
 
+#include <optional>
+
 #include "battle/angle.h"
 #include "layout/window_layout.h"
 #include "screen/battle_scene.h"
 #include "screen/captions.h"
+#include "screen/message_box.h"
 
 namespace cirrovane {
 
@@ -39,7 +42,22 @@ struct UiState {
 
     BattleScene scene;
 
+    // The box on screen, if any, and what a Yes to it will do.
+    std::optional<MessageBox> box;
+    enum class Question : std::uint8_t { Save, Load };
+    std::optional<Question> question;
+
     friend bool operator==(const UiState&, const UiState&) = default;
 };
+
+// On the battle screen, waiting for the move or the attack order: the only
+// time a click, a key or the pointer in the battle area means anything. While
+// a turn plays the panel still shows the phase it began in, so the prompt
+// tells.
+inline bool awaiting_order(const GameState& state, const UiState& ui) {
+    return state.screen == Screen::Battle &&
+           (state.phase == Phase::Move || state.phase == Phase::Attack) &&
+           ui.prompt != OrderPrompt::Acting;
+}
 
 }  // namespace cirrovane

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
+#include <variant>
 
 #include "battle/items.h"
 #include "battle/orders.h"
@@ -23,6 +25,9 @@ template <class... Fs>
 struct Overloaded : Fs... {
     using Fs::operator()...;
 };
+// Spelled out for compilers without deduction for aggregates.
+template <class... Fs>
+Overloaded(Fs...) -> Overloaded<Fs...>;
 
 }  // namespace
 
@@ -35,32 +40,36 @@ void GameSession::start() {
 }
 
 void GameSession::submit(const Input& input) {
-    if (playing_ || handling_) {
-        // Only where the pointer came to rest matters to the preview, so a
-        // move replaces a move that is still waiting.
-        if (std::holds_alternative<PointerMoved>(input) && !waiting_.empty() &&
-            std::holds_alternative<PointerMoved>(waiting_.back())) {
-            waiting_.back() = input;
-            return;
-        }
-        waiting_.push_back(input);
+    if (const Answer* reply = std::get_if<Answer>(&input); reply != nullptr && asking()) {
+        handle(input);
+        handle_waiting();
         return;
     }
-    handle(input);
-    handle_waiting();
+    if (!busy() && waiting_.empty()) {
+        handle(input);
+        return;
+    }
+    // Only where the pointer came to rest matters to the preview, so a move
+    // replaces a move that is still waiting right behind it.
+    if (std::holds_alternative<PointerMoved>(input) && !waiting_.empty() &&
+        std::holds_alternative<PointerMoved>(waiting_.back())) {
+        waiting_.back() = input;
+        return;
+    }
+    waiting_.push_back(input);
 }
 
 void GameSession::handle(const Input& input) {
     if (quitting_) return;
-    handling_ = true;
+    if (watcher_) watcher_(input);
     std::visit(Overloaded{
                    [this](const BattleClick& c) { on_battle_click(c.at); },
                    [this](const PointerMoved& m) { on_pointer_moved(m.at); },
                    [this](const Buy& b) { buy(b.item); },
                    [this](const ConfirmPurchase&) { confirm(); },
                    [this](const NextStage&) { next_stage_now(); },
-                   [this](const SaveGame&) { save_game(); },
-                   [this](const LoadGame&) { load_game_now(); },
+                   [this](const SaveGame&) { ask_to_save(); },
+                   [this](const LoadGame&) { ask_to_load(); },
                    [this](const StartOver&) { start_over(); },
                    [this](const QuitGame&) { quit(); },
                    [this](const ChooseSpeed& s) { set_speed(state_, s.speed); },
@@ -74,13 +83,13 @@ void GameSession::handle(const Input& input) {
                        // The keys aim from where they gave the move order.
                        if (moving && state_.phase == Phase::Attack) preview_aim(ui_.cursor);
                    },
+                   [this](const Answer& a) { answer(a.yes); },
                },
                input);
-    handling_ = false;
 }
 
 void GameSession::handle_waiting() {
-    while (!waiting_.empty() && !playing_ && !quitting_) {
+    while (!waiting_.empty() && !busy() && !quitting_) {
         const Input input = waiting_.front();
         waiting_.pop_front();
         handle(input);
@@ -88,16 +97,37 @@ void GameSession::handle_waiting() {
 }
 
 std::optional<int> GameSession::advance() {
-    while (playing_) {
-        while (next_event_ < timeline_.events.size()) {
-            const Event& e = timeline_.events[next_event_++];
-            if (e.what == Happening::Pause) return e.amount;
-            show_happening(e);
-        }
-        finish_turn();
-        handle_waiting();
+    if (!playing_) return std::nullopt;
+    while (next_event_ < timeline_.events.size()) {
+        const Event& e = timeline_.events[next_event_++];
+        if (e.what == Happening::Pause) return e.amount;
+        show_happening(e);
     }
+    finish_turn();
     return std::nullopt;
+}
+
+// The box comes down before its answer is acted on, so that whatever the
+// answer leads to may put up a box of its own.
+void GameSession::answer(bool yes) {
+    if (!ui_.box) return;
+    const std::optional<UiState::Question> question = ui_.question;
+    ui_.box.reset();
+    ui_.question.reset();
+    if (!yes || !question) return;
+    switch (*question) {
+        case UiState::Question::Save:
+            save_now();
+            break;
+        case UiState::Question::Load:
+            load_now();
+            break;
+    }
+}
+
+void GameSession::put_up(MessageBox box, std::optional<UiState::Question> question) {
+    ui_.box = std::move(box);
+    ui_.question = question;
 }
 
 const ScreenModel& GameSession::screen() {
@@ -105,13 +135,8 @@ const ScreenModel& GameSession::screen() {
     return screen_;
 }
 
-bool GameSession::awaiting_order() const {
-    return state_.screen == Screen::Battle &&
-           (state_.phase == Phase::Move || state_.phase == Phase::Attack);
-}
-
 void GameSession::on_battle_click(Point at) {
-    if (!awaiting_order()) return;
+    if (!awaiting_order(state_, ui_)) return;
     place_cursor(at);
     if (state_.phase == Phase::Move) {
         if (give_move_order(state_, at)) ui_.prompt = OrderPrompt::Attack;
@@ -163,7 +188,7 @@ void GameSession::finish_turn() {
 // The mouse's own point gives the order and the preview, as it always has;
 // the cursor follows it as far as the battle area goes.
 void GameSession::on_pointer_moved(Point at) {
-    if (!awaiting_order()) return;
+    if (!awaiting_order(state_, ui_)) return;
     place_cursor(at);
     if (state_.phase == Phase::Move)
         preview_move(at);
@@ -174,7 +199,7 @@ void GameSession::on_pointer_moved(Point at) {
 // A key moves the cursor, and the preview follows it just as it follows the
 // mouse.
 void GameSession::move_cursor(int dx, int dy) {
-    if (!awaiting_order()) return;
+    if (!awaiting_order(state_, ui_)) return;
     place_cursor({ui_.cursor.x + static_cast<float>(dx), ui_.cursor.y + static_cast<float>(dy)});
     on_pointer_moved(ui_.cursor);
 }

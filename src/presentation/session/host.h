@@ -1,17 +1,10 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
 namespace cirrovane {
-
-enum class MessageIcon { None, Warning, Question, Error };
-
-struct Message {
-    std::string text;  // lines broken by "\r\n"
-    std::string title;
-    MessageIcon icon = MessageIcon::None;
-};
 
 enum class FileProblem {
     None,
@@ -29,15 +22,12 @@ struct SaveFileText {
     std::string bytes;
 };
 
-// What the game needs from the desktop around it: message boxes that wait for
-// an answer, the save file, and leaving.
+// What the game needs from the front end around it: the save file, and
+// leaving. Each call returns at once; questions and messages are part of the
+// screen, and their answers arrive as input.
 class Host {
   public:
     virtual ~Host() = default;
-    // A question with Yes and No; true for Yes.
-    virtual bool ask(const Message& message) = 0;
-    // A message with an OK button.
-    virtual void tell(const Message& message) = 0;
     // The save file's bytes, read up to `most` bytes: past that, TooLarge.
     virtual SaveFileText read_save(std::size_t most) = 0;
     // Replaces the save file whole, or leaves the old one untouched.

@@ -38,9 +38,14 @@ struct MoveCursor {
     int dx = 0, dy = 0;  // battle-area pixels
 };
 struct OrderAtCursor {};
+// The answer to the box on screen: はい or OK (yes), いいえ or closing it (no).
+// With no box up it does nothing.
+struct Answer {
+    bool yes = true;
+};
 
 using Input = std::variant<BattleClick, PointerMoved, Buy, ConfirmPurchase, NextStage, SaveGame,
                            LoadGame, StartOver, QuitGame, ChooseSpeed, UseRepairKit, UseBooster,
-                           ChooseShell, MoveCursor, OrderAtCursor>;
+                           ChooseShell, MoveCursor, OrderAtCursor, Answer>;
 
 }  // namespace cirrovane

@@ -58,30 +58,36 @@ std::string looked_in(Host& host, std::string message) {
 
 }  // namespace
 
-void GameSession::save_game() {
+void GameSession::ask_to_save() {
     if (state_.screen != Screen::Refit) {
-        host_.tell({"保存は強化画面でのみ可能です", "Caution", MessageIcon::Warning});
+        put_up({"保存は強化画面でのみ可能です", "Caution", MessageIcon::Warning});
         return;
     }
-    if (!host_.ask({"保存しますか?", kSaveTitle, MessageIcon::Question})) return;
-    const FileProblem problem = host_.write_save(format_save(record_of(state_)));
-    if (problem != FileProblem::None)
-        host_.tell({file_problem(problem), kSaveTitle, problem_icon(problem)});
+    put_up({"保存しますか?", kSaveTitle, MessageIcon::Question, true}, UiState::Question::Save);
 }
 
-void GameSession::load_game_now() {
-    if (!host_.ask({"読込みますか?", kLoadTitle, MessageIcon::Question})) return;
+void GameSession::save_now() {
+    const FileProblem problem = host_.write_save(format_save(record_of(state_)));
+    if (problem != FileProblem::None)
+        put_up({file_problem(problem), kSaveTitle, problem_icon(problem)});
+}
+
+void GameSession::ask_to_load() {
+    put_up({"読込みますか?", kLoadTitle, MessageIcon::Question, true}, UiState::Question::Load);
+}
+
+void GameSession::load_now() {
     // The whole file is read and checked before anything changes, so a bad
     // file leaves the game exactly as it was.
     const SaveFileText file = host_.read_save(kMostSaveBytes);
     if (file.problem != FileProblem::None) {
-        host_.tell(
+        put_up(
             {looked_in(host_, file_problem(file.problem)), kLoadTitle, problem_icon(file.problem)});
         return;
     }
     const std::variant<SaveRecord, SaveError> parsed = parse_save(file.bytes);
     if (const SaveError* error = std::get_if<SaveError>(&parsed)) {
-        host_.tell({looked_in(host_, error->message), kLoadTitle, MessageIcon::Error});
+        put_up({looked_in(host_, error->message), kLoadTitle, MessageIcon::Error});
         return;
     }
     load_game(state_, std::get<SaveRecord>(parsed), random_);

@@ -2,16 +2,6 @@
 
 namespace cirrovane::testing {
 
-bool ScriptedHost::ask(const Message& message) {
-    boxes.push_back({true, message});
-    if (answers.empty()) return true;
-    const bool yes = answers.front();
-    answers.pop_front();
-    return yes;
-}
-
-void ScriptedHost::tell(const Message& message) { boxes.push_back({false, message}); }
-
 SaveFileText ScriptedHost::read_save(std::size_t most) {
     if (read_problem != FileProblem::None) return {read_problem, {}};
     if (!save_file) return {FileProblem::NotFound, {}};

@@ -1,29 +1,18 @@
 #pragma once
 
 #include <cstddef>
-#include <deque>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "session/host.h"
 
 namespace cirrovane::testing {
 
-// The desktop as a test plays it: message boxes are recorded and questions
-// answered from a script, the save file lives in memory and reading or
-// writing it can be made to fail, and leaving is only recorded.
+// The front end as a test plays it: the save file lives in memory and reading
+// or writing it can be made to fail, and leaving is only recorded.
 class ScriptedHost final : public Host {
   public:
-    struct Box {
-        bool question = false;  // Yes and No, or only OK
-        Message message;
-    };
-    std::vector<Box> boxes;
-    // The player's answers, in order; Yes once the script is empty.
-    std::deque<bool> answers;
-
     // The save file, if there is one.
     std::optional<std::string> save_file;
     // What reading the file meets instead of its bytes.
@@ -37,8 +26,6 @@ class ScriptedHost final : public Host {
 
     int quits = 0;
 
-    bool ask(const Message& message) override;
-    void tell(const Message& message) override;
     SaveFileText read_save(std::size_t most) override;
     FileProblem write_save(std::string_view bytes) override;
     std::string save_folder_name() override { return folder; }

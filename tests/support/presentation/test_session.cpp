@@ -10,19 +10,38 @@ void TestSession::start(const std::vector<float>& draws) {
 void TestSession::play(const Input& input) {
     pauses.clear();
     session.submit(input);
-    while (const std::optional<int> pause = session.advance()) {
-        pauses.push_back(*pause);
-        if (on_frame) on_frame(session.screen(), *pause);
+    settle();
+}
+
+void TestSession::settle() {
+    for (;;) {
+        if (session.asking()) {
+            const MessageBox& box = *session.screen().box;
+            boxes.push_back(box);
+            bool yes = true;
+            if (box.question && !answers.empty()) {
+                yes = answers.front();
+                answers.pop_front();
+            }
+            session.submit(Answer{yes});
+        } else if (const std::optional<int> pause = session.advance()) {
+            pauses.push_back(*pause);
+            if (on_frame) on_frame(session.screen(), *pause);
+        } else if (session.waiting_inputs() > 0 && !session.quitting()) {
+            session.handle_waiting();
+        } else {
+            return;
+        }
     }
 }
 
 void TestSession::set_out(const SaveRecord& record, const std::vector<float>& fleet) {
     host.save_file = format_save(record);
-    host.answers.push_back(true);
+    answers.push_back(true);
     random.draws.insert(random.draws.end(), fleet.begin(), fleet.end());
     play(LoadGame{});
     play(NextStage{});
-    host.boxes.clear();
+    boxes.clear();
 }
 
 }  // namespace cirrovane::testing

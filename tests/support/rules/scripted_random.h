@@ -10,10 +10,11 @@
 
 namespace cirrovane::testing {
 
-// Random draws for tests: the scripted ones first, then, only if the test asks
-// for it, the game's own generator on a fixed seed. Running out of the script
-// with no seed to fall back on fails the test: a rule drew more often than the
-// test says it should.
+// Random draws for the tests of every layer and for the benchmarks: the
+// scripted ones first, then, only if a fallback seed was given, the game's own
+// generator on that seed. Running out of the script with no seed to fall back
+// on throws std::logic_error, which fails the test: a rule drew more often
+// than the test says it should.
 class ScriptedRandom final : public RandomSource {
   public:
     ScriptedRandom() = default;

@@ -16,37 +16,15 @@
 #include <cstdlib>
 #include <string>
 
-#include "files/save_file_io.h"
+#include "disk_host.h"
 #include "game/desktop_game.h"
 #include "hostile_pictures.h"
 #include "look/app_setup.h"
 
-namespace {
-
-using namespace cirrovane;
-
-// Says yes to every question and reads and writes the save on the disk as
-// the desktop's host does.
-class AnsweringHost final : public Host {
-  public:
-    bool ask(const Message&) override { return true; }
-    void tell(const Message& message) override {
-        // Any message means the load failed, and the figure would mean nothing.
-        std::fprintf(stderr, "fleet_probe: %s\n", message.text.c_str());
-        std::exit(1);
-    }
-    SaveFileText read_save(std::size_t most) override { return desktop::read_save_file(most); }
-    FileProblem write_save(std::string_view bytes) override {
-        return desktop::write_save_file(bytes);
-    }
-    void quit() override {}
-};
-
-}  // namespace
-
 int main(int argc, char** argv) {
+    using namespace cirrovane;
     if (argc == 3 && std::string(argv[1]) == "--hostile") {
-        cirrovane::testing::write_hostile_pictures(argv[2]);
+        testing::write_hostile_pictures(argv[2]);
         return 0;
     }
     const int loads = argc > 1 ? std::atoi(argv[1]) : 8;
@@ -55,12 +33,18 @@ int main(int argc, char** argv) {
     desktop::prepare_application(app);
 
     SeededRandom random(2);
-    AnsweringHost host;
+    testing::DiskHost host;
     desktop::DesktopGame game(random, nullptr, &host);
     game.start();
     game.window().show();
     for (int i = 0; i < loads; ++i) {
         game.submit(LoadGame{});
+        game.submit(Answer{true});
+        if (const std::optional<MessageBox>& box = game.screen().box) {
+            // Any message means the load failed, and the figure would mean nothing.
+            std::fprintf(stderr, "fleet_probe: %s\n", box->text.c_str());
+            return 1;
+        }
         QCoreApplication::processEvents();
     }
 

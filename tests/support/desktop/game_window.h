@@ -8,33 +8,22 @@
 #include <QString>
 #include <QTemporaryDir>
 #include <chrono>
-#include <deque>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "game/desktop_game.h"
-#include "state/random_source.h"
+#include "scripted_random.h"
 
 namespace cirrovane::desktop::testing {
 
-// Draws from a script first, then from the game's own generator with a fixed
-// seed, so that every run plays the same game.
-class ScriptedRandom final : public RandomSource {
-  public:
-    std::deque<float> script;
+using cirrovane::testing::ScriptedRandom;
 
-    float next() override {
-        if (script.empty()) return rest_.next();
-        const float r = script.front();
-        script.pop_front();
-        return r;
-    }
-
-  private:
-    SeededRandom rest_{12};
-};
+// The seed the game window's draws fall back on once its script runs out, so
+// that every run plays the same game.
+inline constexpr std::uint64_t kGameWindowSeed = 12;
 
 // A frame clock the test moves on by hand: an alarm rings only when the test
 // rings it, and the clock then stands at the alarm's time.
@@ -99,13 +88,13 @@ class GameWindow : public ::testing::Test {
 
     // Loads a save of these bytes through the data menu, saying yes.
     void load_game(const QByteArray& save);
-    // Answers the next message box with a click on one of its buttons once it
-    // is up, and keeps its text in `boxes`.
-    void answer_next_box(QMessageBox::StandardButton answer);
+    // Answers the message box that is up with a click on one of its buttons,
+    // and keeps its text in `boxes`.
+    void answer_box(QMessageBox::StandardButton answer);
     // Runs the event loop until done() holds or ten seconds have passed.
     static bool process_until(const std::function<bool()>& done);
 
-    ScriptedRandom random;
+    ScriptedRandom random{kGameWindowSeed};
     ManualClock clock;
     std::unique_ptr<DesktopGame> game;
     std::vector<std::string> boxes;

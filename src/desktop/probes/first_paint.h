@@ -10,16 +10,14 @@
 
 namespace cirrovane::desktop {
 
-// For timing the start: when CIRROVANE_REPORT_FIRST_PAINT is set, prints
+// For timing the start, installed only when asked for: prints
 // "first-paint <ns>" on standard output, the monotonic clock in nanoseconds,
 // once the window's first paint has been drawn and handed to the screen. The
 // line is printed from the event loop's next turn, after the whole window has
-// painted, not at the start of its first paint event. Off unless asked for.
-// Header-only and plain Qt, so that the bare window it is compared with in
-// bench/ reports the same moment the same way.
-inline void report_first_paint_if_asked(QWidget& window) {
-    if (qEnvironmentVariableIsEmpty("CIRROVANE_REPORT_FIRST_PAINT")) return;
-
+// painted, not at the start of its first paint event. Header-only and plain
+// Qt, so that the bare window it is compared with in bench/ reports the same
+// moment the same way.
+inline void report_first_paint(QWidget& window) {
     class Watch : public QObject {
       public:
         using QObject::QObject;

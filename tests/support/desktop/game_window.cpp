@@ -112,21 +112,16 @@ void GameWindow::load_game(const QByteArray& save) {
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(save);
     file.close();
-    answer_next_box(QMessageBox::Yes);
     choose("data_menu", "load_item");
+    answer_box(QMessageBox::Yes);
 }
 
-void GameWindow::answer_next_box(QMessageBox::StandardButton answer) {
-    auto* poll = new QTimer(&window());
-    QObject::connect(poll, &QTimer::timeout, &window(), [this, poll, answer] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (box == nullptr || !box->isVisible()) return;
-        poll->stop();
-        poll->deleteLater();
-        boxes.push_back(box->text().toStdString());
-        QTest::mouseClick(box->button(answer), Qt::LeftButton);
-    });
-    poll->start(10);
+void GameWindow::answer_box(QMessageBox::StandardButton answer) {
+    QMessageBox* box = window().message_box();
+    ASSERT_NE(box, nullptr) << "no box is up";
+    ASSERT_TRUE(box->isVisible());
+    boxes.push_back(box->text().toStdString());
+    QTest::mouseClick(box->button(answer), Qt::LeftButton);
 }
 
 bool GameWindow::process_until(const std::function<bool()>& done) {

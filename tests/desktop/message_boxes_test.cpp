@@ -1,0 +1,110 @@
+#include "window/message_boxes.h"
+
+#include <gtest/gtest.h>
+
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <functional>
+#include <optional>
+
+namespace cirrovane::desktop {
+namespace {
+
+// A window with the game's boxes over it, and the answers they gave.
+struct BoxedWindow {
+    QWidget window;
+    std::vector<bool> answers;
+    MessageBoxes boxes{&window, [this](bool yes) { answers.push_back(yes); }};
+
+    QMessageBox& up() {
+        QMessageBox* box = boxes.box_up();
+        EXPECT_NE(box, nullptr);
+        return *box;
+    }
+};
+
+void press(QMessageBox& box, QMessageBox::StandardButton button) { box.button(button)->click(); }
+
+QStringList button_texts(const QMessageBox& box) {
+    QStringList texts;
+    for (QAbstractButton* b : box.buttons())
+        texts << b->text();
+    texts.sort();
+    return texts;
+}
+
+TEST(MessageBoxes, AQuestionIsUpInJapaneseOverTheWindowAtOnceAndGivesItsAnswerBack) {
+    struct Case {
+        const char* how;
+        std::function<void(QMessageBox&)> answer;
+        bool yes;
+    } const cases[] = {
+        {"Yes", [](QMessageBox& b) { press(b, QMessageBox::Yes); }, true},
+        {"No", [](QMessageBox& b) { press(b, QMessageBox::No); }, false},
+        {"Enter takes the default", [](QMessageBox& b) { QTest::keyClick(&b, Qt::Key_Return); },
+         true},
+        {"Escape is the cautious answer",
+         [](QMessageBox& b) { QTest::keyClick(&b, Qt::Key_Escape); }, false},
+        {"so is closing it", [](QMessageBox& b) { b.close(); }, false},
+    };
+    for (const Case& c : cases) {
+        BoxedWindow w;
+        w.window.show();
+        const MessageBox question{"一行目\r\n二行目", "データ保存", MessageIcon::Question, true};
+        w.boxes.show(question);
+        // Up as soon as show() returns: nothing waited for the answer.
+        QMessageBox& box = w.up();
+        EXPECT_TRUE(box.isVisible()) << c.how;
+        EXPECT_TRUE(w.answers.empty()) << c.how;
+        EXPECT_EQ(box.windowModality(), Qt::WindowModal);
+        EXPECT_EQ(box.parentWidget(), &w.window);
+        EXPECT_EQ(box.windowTitle(), "データ保存");
+        EXPECT_EQ(box.text(), "一行目\n二行目");
+        EXPECT_EQ(button_texts(box), QStringList({"いいえ(&N)", "はい(&Y)"}));
+        ASSERT_NE(box.defaultButton(), nullptr);
+        EXPECT_EQ(box.defaultButton()->text(), "はい(&Y)");
+        EXPECT_EQ(box.icon(), QMessageBox::Question);
+        // The same box shown again is the one already up.
+        w.boxes.show(question);
+        EXPECT_EQ(w.boxes.box_up(), &box);
+
+        c.answer(box);
+        EXPECT_EQ(w.answers, std::vector<bool>{c.yes}) << c.how;
+        EXPECT_EQ(w.boxes.box_up(), nullptr) << c.how;
+    }
+}
+
+TEST(MessageBoxes, AMessageHasAnOkButtonAndTheIconAsked) {
+    struct Case {
+        MessageIcon icon;
+        QMessageBox::Icon shown;
+    } const cases[] = {
+        {MessageIcon::Warning, QMessageBox::Warning},
+        {MessageIcon::Error, QMessageBox::Critical},
+        {MessageIcon::None, QMessageBox::NoIcon},
+    };
+    for (const Case& c : cases) {
+        BoxedWindow w;
+        w.boxes.show(MessageBox{"保存は強化画面でのみ可能です", "Caution", c.icon});
+        QMessageBox& box = w.up();
+        EXPECT_EQ(box.windowTitle(), "Caution");
+        EXPECT_EQ(button_texts(box), QStringList{"OK"});
+        EXPECT_EQ(box.icon(), c.shown);
+        press(box, QMessageBox::Ok);
+        EXPECT_EQ(w.answers.size(), 1u);
+    }
+}
+
+TEST(MessageBoxes, ABoxTheGameNoLongerHasComesDownWithoutAnAnswer) {
+    BoxedWindow w;
+    w.boxes.show(MessageBox{"読込みますか?", "データ読込", MessageIcon::Question, true});
+    QPointer<QMessageBox> box = &w.up();
+    w.boxes.show(std::nullopt);
+    EXPECT_EQ(w.boxes.box_up(), nullptr);
+    EXPECT_TRUE(box == nullptr || !box->isVisible());
+    EXPECT_TRUE(w.answers.empty());
+}
+
+}  // namespace
+}  // namespace cirrovane::desktop
