@@ -1,11 +1,8 @@
 #include "look/zoom_setting.h"
 
-#include <QScreen>
 #include <QSettings>
-#include <QWidget>
 
 #include "layout/window_layout.h"
-#include "look/first_zoom.h"
 
 namespace cirrovane::desktop {
 
@@ -27,14 +24,5 @@ std::optional<int> remembered_zoom() {
 }
 
 void remember_zoom(int zoom) { settings().setValue(kZoomKey, zoom); }
-
-int starting_zoom(const QWidget& window) {
-    if (const std::optional<int> zoom = remembered_zoom()) return *zoom;
-    const QScreen* screen = window.screen();
-    if (screen == nullptr) return 1;
-    const QSize available = screen->availableGeometry().size();
-    const QSize size = window.sizeHint();
-    return first_zoom(available.width(), available.height(), size.width(), size.height());
-}
 
 }  // namespace cirrovane::desktop

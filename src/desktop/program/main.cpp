@@ -49,7 +49,7 @@ int main(int argc, char** argv) {
     DesktopGame game(random);
     game.pictures().set_data_folder(data_folder);
     game.start();
-    game.window().set_zoom(starting_zoom(game.window()));
+    game.window().set_zoom(game.window().zoom_to_open_at(remembered_zoom()));
     // What the tests of the real program and the benchmark watch for.
     if (!qEnvironmentVariableIsEmpty("CIRROVANE_REPORT_FIRST_PAINT"))
         report_first_paint(game.window());
