@@ -10,7 +10,6 @@
 #include "game/desktop_game.h"
 #include "look/app_setup.h"
 #include "look/font_check.h"
-#include "look/zoom_setting.h"
 #include "probes/first_paint.h"
 #include "probes/seen_report.h"
 #include "program/clock_seed.h"
@@ -59,7 +58,7 @@ int main(int argc, char** argv) {
     DesktopGame game(random);
     game.pictures().set_data_folder(data_folder);
     game.start();
-    game.window().set_zoom(starting_zoom(game.window(), remembered_zoom()));
+    game.window().set_zoom(game.window().zoom_to_open_at(remembered_zoom()));
     // What the tests of the real program and the benchmark watch for.
     if (!qEnvironmentVariableIsEmpty("CIRROVANE_REPORT_FIRST_PAINT"))
         report_first_paint(game.window());

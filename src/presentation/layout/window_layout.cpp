@@ -166,6 +166,19 @@ const char* animation_speed_caption(AnimationSpeed speed) {
     return kAnimationSpeedCaptions[index_of(speed)];
 }
 
+int label_width(std::string_view text) {
+    int width = 0;
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        // A character's first byte: ASCII is narrow, anything else wide.
+        if (byte < 0x80)
+            width += kLabelNarrowWidth;
+        else if (byte >= 0xC0)
+            width += kLabelWideWidth;
+    }
+    return width;
+}
+
 const char* zoom_caption(int zoom) {
     return kZoomCaptions[static_cast<std::size_t>(std::clamp(zoom, 1, kMostZoom) - 1)];
 }

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <span>
+#include <string_view>
 
 #include "state/game_state.h"
 
@@ -123,6 +124,16 @@ inline constexpr float kBoardLeft = 160, kBoardTop = 96;
 inline constexpr TextStyle kBoardStyle{Face::Gothic, 15.75f, false, true};
 inline constexpr TextStyle kDamageStyle{Face::Gothic, 9.75f, true, false};
 inline constexpr int kPreviewLineWidth = 2;
+
+// A ship label's box, for keeping labels apart where ships overlap. The
+// presentation has no fonts: it takes the window's usual face (12 pixels, 9 pt
+// at 96 dpi) at its widest, a line 15 pixels high, a digit or a sign at most
+// 8 pixels wide and a mark such as "▲" at most 12. The desktop's tests hold
+// its real font to these.
+inline constexpr int kLabelHeight = 15;
+inline constexpr int kLabelNarrowWidth = 8;
+inline constexpr int kLabelWideWidth = 12;
+int label_width(std::string_view text);
 inline constexpr const char* kBattleAreaName = "戦闘空域";
 
 }  // namespace cirrovane

@@ -77,7 +77,12 @@ void GameSession::handle(const Input& input) {
                    [this](const UseBooster&) { arm_booster(state_); },
                    [this](const ChooseShell& s) { choose_shell(state_, s.kind); },
                    [this](const MoveCursor& m) { move_cursor(m.dx, m.dy); },
-                   [this](const OrderAtCursor&) { on_battle_click(ui_.cursor); },
+                   [this](const OrderAtCursor&) {
+                       const bool moving = state_.phase == Phase::Move;
+                       on_battle_click(ui_.cursor);
+                       // The keys aim from where they gave the move order.
+                       if (moving && state_.phase == Phase::Attack) preview_aim(ui_.cursor);
+                   },
                    [this](const Answer& a) { answer(a.yes); },
                },
                input);
@@ -210,6 +215,7 @@ void GameSession::place_cursor(Point at) {
 void GameSession::cursor_to_player() {
     const Ship& ship = player(state_);
     place_cursor({ship.x, ship.y});
+    ++ui_.cursor_homed;
 }
 
 void GameSession::preview_move(Point at) {
