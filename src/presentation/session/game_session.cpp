@@ -18,7 +18,9 @@ namespace {
 
 // The preview keeps 10 pixels inside the battle area; the order itself does
 // not.
-constexpr float kPreviewMinX = 10, kPreviewMaxX = 390, kPreviewMinY = 10, kPreviewMaxY = 190;
+constexpr float kPreviewMargin = 10;
+constexpr float kPreviewMinX = kPreviewMargin, kPreviewMaxX = kBattleWidth - kPreviewMargin;
+constexpr float kPreviewMinY = kPreviewMargin, kPreviewMaxY = kBattleHeight - kPreviewMargin;
 constexpr double kAimLineShare = 0.1;  // the aim line is a tenth of the range long
 
 template <class... Fs>
