@@ -17,7 +17,7 @@ cd "$(dirname "$0")/.."
 
 if [ "${1:-}" != "--measure" ]; then
   source scripts/deps.sh
-  cirrovane_install_missing "${cirrovane_packages[@]}" libbenchmark-dev time
+  cirrovane_install_missing "${cirrovane_game_packages[@]}" xvfb xauth libbenchmark-dev time
   # The build's progress goes to standard error, so that standard output is
   # the table alone.
   cmake --preset bench >&2

@@ -13,7 +13,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/deps.sh
-cirrovane_install_missing "${cirrovane_packages[@]}" "${cirrovane_web_packages[@]}"
+cirrovane_install_missing "${cirrovane_web_packages[@]}"
 # The build's progress goes to standard error: standard output is the table.
 cmake --preset web >&2
 cmake --build --preset web --target cirrovane_site >&2

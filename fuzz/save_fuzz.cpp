@@ -30,36 +30,39 @@ void require(bool ok, const char* what) {
 }
 
 // The lines of the file, in order, with the least and most the game can
-// play with.
+// play with: stage, durability, power, speed, range, guns, fuel, the four
+// stocks, score, and the five counts of purchases.
 struct Line {
-    whole SaveRecord::*field;
     int least, most;
 };
 
 constexpr int kMax = 32767;
 constexpr std::array<Line, kSaveLines> kLines{{
-    {&SaveRecord::stage, 1, kMax},
-    {&SaveRecord::durability, 1, kMax},
-    {&SaveRecord::power, 0, kMax},
-    {&SaveRecord::speed, 0, kMax},
-    {&SaveRecord::range, 1, kMax},
-    {&SaveRecord::guns, 1, 5},
-    {&SaveRecord::fuel, 0, kMax},
-    {&SaveRecord::swallow_shells, 0, kMax},
-    {&SaveRecord::burst_shells, 0, kMax},
-    {&SaveRecord::repair_kits, 0, kMax},
-    {&SaveRecord::boosters, 0, kMax},
-    {&SaveRecord::score, 0, kMax},
-    {&SaveRecord::bought_durability, 0, kMax},
-    {&SaveRecord::bought_power, 0, kMax},
-    {&SaveRecord::bought_speed, 0, kMax},
-    {&SaveRecord::bought_range, 0, kMax},
-    {&SaveRecord::bought_guns, 0, kMax},
+    {1, kMax},
+    {1, kMax},
+    {0, kMax},
+    {0, kMax},
+    {1, kMax},
+    {1, 5},
+    {0, kMax},
+    {0, kMax},
+    {0, kMax},
+    {0, kMax},
+    {0, kMax},
+    {0, kMax},
+    {0, kMax},
+    {0, kMax},
+    {0, kMax},
+    {0, kMax},
+    {0, kMax},
 }};
 
+// What a refusal must say: the problem and the line, and what the line may
+// hold when its number is out of range or one the game cannot play with.
 struct Refusal {
     SaveProblem problem;
     int line;
+    int least = 0, most = 0;
 };
 
 // The format read the simple way: an optional byte order mark, lines split at
@@ -86,24 +89,27 @@ std::variant<SaveRecord, Refusal> read_plainly(std::string_view text) {
         }
         while (line.size() > 1 && line.front() == '0')
             line.remove_prefix(1);
-        if (line.size() > 5) return Refusal{SaveProblem::OutOfRange, n};
+        if (line.size() > 5) return Refusal{SaveProblem::OutOfRange, n, -32768, kMax};
         long value = 0;
         for (char c : line)
             value = value * 10 + (c - '0');
         if (negative) value = -value;
-        if (value < -32768 || value > kMax) return Refusal{SaveProblem::OutOfRange, n};
+        if (value < -32768 || value > kMax)
+            return Refusal{SaveProblem::OutOfRange, n, -32768, kMax};
 
         const Line& rule = kLines[static_cast<std::size_t>(n - 1)];
-        if (value < rule.least || value > rule.most) return Refusal{SaveProblem::InvalidValue, n};
-        record.*rule.field = static_cast<whole>(value);
+        if (value < rule.least || value > rule.most)
+            return Refusal{SaveProblem::InvalidValue, n, rule.least, rule.most};
+        record.values[static_cast<std::size_t>(n - 1)] = static_cast<whole>(value);
     }
     return record;
 }
 
 void check_record(const SaveRecord& record) {
-    for (const Line& rule : kLines) {
-        const int v = record.*rule.field;
-        require(v >= rule.least && v <= rule.most, "a record holds a value the game refuses");
+    for (std::size_t n = 0; n < kLines.size(); ++n) {
+        const int v = record.values[n];
+        require(v >= kLines[n].least && v <= kLines[n].most,
+                "a record holds a value the game refuses");
     }
 
     // Formatting gives 17 CR LF lines that read back as the same record.
@@ -139,10 +145,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
 
     const SaveError& error = std::get<SaveError>(parsed);
-    require(!error.message.empty(), "a refusal says nothing");
     require(std::holds_alternative<Refusal>(plain), "a sound file was refused");
     const Refusal& expected = std::get<Refusal>(plain);
     require(error.problem == expected.problem, "a refusal names the wrong problem");
     require(error.line == expected.line, "a refusal names the wrong line");
+    // The field at fault: the line's own, or the first missing one.
+    const int field_line =
+        expected.problem == SaveProblem::TooFewLines ? expected.line + 1 : expected.line;
+    require(line_number(error.field) == field_line, "a refusal names the wrong field");
+    require(error.least == expected.least && error.most == expected.most,
+            "a refusal says the wrong least or most");
     return 0;
 }

@@ -1,41 +1,53 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the game needs to build, run and test, when
-# any is missing. Sourced by play.sh and test.sh.
+# The Debian packages the game needs, in four lists, and a function that
+# installs whichever of them are missing. Sourced by play.sh, play-web.sh,
+# package.sh, test.sh, bench/run.sh and bench/run_web.sh.
 set -euo pipefail
 
-cirrovane_packages=(
-  cmake ninja-build g++ dpkg-dev pkgconf
-  qt6-base-dev qt6-base-private-dev qt6-translations-l10n
-  fonts-ipafont-gothic
-  libgtest-dev
-  xvfb xauth xdotool
-  # The window test: xwininfo measures the window, ImageMagick takes and reads
-  # the screenshot, Xlib sends the close request.
-  x11-utils imagemagick libx11-dev
+# To build the game and play it: all that play.sh installs.
+cirrovane_game_packages=(
+  cmake ninja-build g++ pkgconf qt6-base-dev
+  # Message boxes with Japanese buttons, and the Japanese font.
+  qt6-translations-l10n fonts-ipafont-gothic
+  # The program asks the X server itself whether there is a display, so that
+  # a missing one is said in a line rather than by Qt's abort.
+  libxcb1-dev
 )
 
-# Only the full test run needs these: the fuzzer is built with clang, the
-# package's desktop entry and metadata are validated, the Debian package is
-# checked by lintian and hardening-check (from devscripts), the format
-# checked, the crash sweep fails and kills a save at each of its system
-# calls, and the benchmarks are configured beside the tests.
+# To build the Debian package as well: CPack finds the libraries the package
+# depends on with dpkg-shlibdeps (from dpkg-dev) and file.
+cirrovane_package_packages=(dpkg-dev file)
+
+# To build and run every test, on top of both lists above.
 cirrovane_test_packages=(
+  libgtest-dev qt6-base-private-dev
+  # The program under a virtual X server: xwininfo measures the window,
+  # ImageMagick takes and reads the screenshot, Xlib sends the close request.
+  xvfb xauth xdotool x11-utils imagemagick libx11-dev
+  # The fuzzer is built with clang; the package's desktop entry and metadata
+  # are validated, the package checked by lintian and hardening-check (from
+  # devscripts), and the format checked.
   clang-14 libclang-rt-14-dev
-  desktop-file-utils appstream file clang-format
+  desktop-file-utils appstream clang-format
   lintian devscripts
   # The check that the code's folders depend on each other one way only.
   python3
+  # The crash sweep fails and kills a save at each of its system calls.
   strace
-  # The benchmarks configured beside the tests.
+  # The benchmarks, configured beside the tests.
   libbenchmark-dev
 )
 
 # The game in a browser: Emscripten compiles it (and brings node), fontTools
-# with brotli cuts the Japanese font down to WOFF2; Chromium, its driver and
-# Selenium run the page's tests and benchmark headless.
+# with brotli cuts the Japanese font down to WOFF2 (all that play-web.sh
+# installs, with cmake and ninja); Chromium, its driver and Selenium run the
+# page's tests and benchmark headless.
+cirrovane_web_game_packages=(
+  cmake ninja-build emscripten python3 python3-fonttools python3-brotli fonts-ipafont-gothic
+  libgtest-dev
+)
 cirrovane_web_packages=(
-  emscripten python3 python3-fonttools python3-brotli fonts-ipafont-gothic libgtest-dev
-  chromium chromium-driver python3-selenium
+  "${cirrovane_web_game_packages[@]}" chromium chromium-driver python3-selenium
 )
 
 cirrovane_install_missing() {

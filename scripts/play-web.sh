@@ -7,8 +7,7 @@ cd "$(dirname "$0")/.."
 port=${PORT:-8433}
 source scripts/deps.sh
 # Serving needs none of the browser the tests drive.
-cirrovane_install_missing cmake ninja-build emscripten python3 python3-fonttools python3-brotli \
-  fonts-ipafont-gothic libgtest-dev
+cirrovane_install_missing "${cirrovane_web_game_packages[@]}"
 echo "Building Cirrovane for the browser (the first time takes a few minutes)…"
 cmake --preset web >/dev/null
 cmake --build --preset web --target cirrovane_site

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds the game alone (no tests) and starts it in
-# the player's folder, as the desktop menu does.
+# Installs what the game needs and is missing (no test tools), builds the game
+# alone (no tests) and starts it in the player's folder, as the desktop menu
+# does.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 # The game plays in the player's data folder, the same one its --player-folder
@@ -18,16 +19,9 @@ case "${XDG_DATA_HOME:-}" in
     ;;
 esac
 source scripts/deps.sh
-cirrovane_install_missing "${cirrovane_packages[@]}"
+cirrovane_install_missing "${cirrovane_game_packages[@]}"
 echo "Building Cirrovane (the first time takes a few minutes)…"
 cmake --preset play >/dev/null
 cmake --build --preset play
-# The enemy pictures go where a player can draw over them; a picture already
-# there is the player's and stays.
-(umask 077 && mkdir -p "$play_dir")
-for picture in src/assets/ship[2-6].bmp; do
-  [ -e "$play_dir/${picture##*/}" ] || [ -L "$play_dir/${picture##*/}" ] ||
-    cp "$picture" "$play_dir/"
-done
 echo "Starting Cirrovane; it saves in $play_dir"
 exec build/play/cirrovane --player-folder "$@"

@@ -7,8 +7,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/deps.sh
-cirrovane_install_missing "${cirrovane_packages[@]}" "${cirrovane_test_packages[@]}" \
-  "${cirrovane_web_packages[@]}"
+cirrovane_install_missing "${cirrovane_game_packages[@]}" "${cirrovane_package_packages[@]}" \
+  "${cirrovane_test_packages[@]}" "${cirrovane_web_packages[@]}"
 
 cmake --preset ci
 cmake --build --preset ci

@@ -175,9 +175,10 @@ TEST_F(Accessibility, TabReachesEveryControlInReadingOrderAndArrowsChooseTheShel
         return std::vector<std::string>{"use_booster", "use_repair_kit", shell, "start_over",
                                         "quit"};
     };
-    std::vector<std::string> battle = panel("normal_shell");
-    battle.push_back("battle_area");
-    EXPECT_EQ(tab_cycle(), battle) << "the window opens with the focus on the first button";
+    std::vector<std::string> battle{"battle_area"};
+    for (const std::string& name : panel("normal_shell"))
+        battle.push_back(name);
+    EXPECT_EQ(tab_cycle(), battle) << "the window opens with the focus on the battle area";
 
     // The arrow keys choose a shell through the game.
     widget(Widget::NormalShell)->setFocus(Qt::TabFocusReason);

@@ -16,6 +16,8 @@
 #     save: the new bytes may not be on the disk, so the old save is kept;
 #   - a failure to sync the folder after the rename is reported as a save
 #     that landed but could not be confirmed;
+#   - a save that failed, rather than was killed, left no temporary file of
+#     its own, whichever call failed (close, fdatasync, rename and the rest);
 #   - a normal save afterwards succeeds and leaves nothing but the save, so any
 #     temporary file the run left is one the next save removes.
 # It sweeps two saves: a plain one, and one through the player's own link into
@@ -42,7 +44,10 @@ sjis=$'\x83\x5a\x81\x5b\x83\x75' # "セーブ" in Shift-JIS
 # (some file systems report a failed write only there) and renaming.
 out_of_space=" openat write fdatasync fsync close renameat "
 # An allocation that fails ends the program, as it would anywhere; these are
-# killed at, but not failed.
+# killed at, but not failed. So are the calls of the sanitizers' own: in a
+# sanitizer build, the first check of an object's type reads its memory
+# through a pipe of the sanitizer's (pipe2, then write and close on it), and
+# a failure there is the sanitizer's, not the save's.
 memory=" brk mmap munmap mremap madvise mprotect "
 
 # The saves every run starts from and may end with, made by the probe.
@@ -90,7 +95,7 @@ save() { # strace options...
 # The calls of the save, as "name occurrence role", occurrences counted from
 # the start of the program as strace's when= counts them. The role says what a
 # failure of the call must do: "must" fail the save, "unconfirmed" be reported
-# as such, "any" at least leave a consistent save.
+# as such, "any" at least leave a consistent save, "own" is the sanitizer's.
 calls_of_the_save() {
   save
   awk '/^[a-z_0-9]+\(/ {
@@ -104,6 +109,16 @@ calls_of_the_save() {
          if (phase == "must" && name == "flock") role = "any"
          if (phase == "after") role = name == "fsync" ? "unconfirmed" : "any"
          if (name == "renameat") phase = "after"
+         if (name == "pipe2" && match($0, /\[[0-9]+, [0-9]+\]/)) {
+           split(substr($0, RSTART + 1, RLENGTH - 2), ends, ", ")
+           sanitizers[ends[1]] = sanitizers[ends[2]] = 1
+           role = "own"
+         }
+         fd = substr($0, index($0, "(") + 1) + 0
+         if ((name == "write" || name == "close") && fd in sanitizers) {
+           role = "own"
+           if (name == "close") delete sanitizers[fd]
+         }
          print name, seen[name], role
        }' "$work/trace"
 }
@@ -134,10 +149,15 @@ check_run() { # scenario what how role
   if [ "$scenario" = linked ] && [ ! -L "$work/play/spdata.txt" ]; then
     fail "$what: the player's link is no longer a link"
   fi
-
-  # The next save lands and leaves nothing else behind.
+  # Only the killed save's leftover, planted before the run, may still be
+  # there: the failed save removes it itself only once it gets that far.
   local left
   left=$(extras)
+  if [ "$how" != kill ] && grep -av 'Kil1ed$' <<<"$left" | grep -aq .; then
+    fail "$what: the failed save left $(tr '\n' ' ' <<<"$left")"
+  fi
+
+  # The next save lands and leaves nothing else behind.
   save
   followups=$((followups + 1))
   [ "$(which_save)" = new ] || fail "$what: the next save did not land ($(cat "$work/said"))"
@@ -159,9 +179,11 @@ for scenario in plain linked; do
 
   while read -r name n role; do
     errors=()
-    [[ $memory == *" $name "* ]] || errors+=(EIO)
-    [[ $out_of_space == *" $name "* ]] && errors+=(ENOSPC)
-    [ "$name" = write ] && errors+=(EINTR)
+    if [[ $memory != *" $name "* ]] && [ "$role" != own ]; then
+      errors+=(EIO)
+      [[ $out_of_space == *" $name "* ]] && errors+=(ENOSPC)
+      [ "$name" = write ] && errors+=(EINTR)
+    fi
     for error in "${errors[@]}"; do
       set_up "$scenario"
       save -e "inject=$name:error=$error:when=$n"

@@ -33,7 +33,8 @@ class Keyboard : public GameWindow {
 };
 
 TEST_F(Keyboard, AClickFocusesTheAreaAndItsKeysGiveEveryOrder) {
-    EXPECT_FALSE(area()->hasFocus());
+    widget(Widget::Quit)->setFocus();
+    ASSERT_FALSE(area()->hasFocus());
     click_battle(player());
     EXPECT_TRUE(area()->hasFocus()) << "a click gives the area the focus";
     ASSERT_EQ(session().state().phase, Phase::Attack);
@@ -58,6 +59,53 @@ TEST_F(Keyboard, AClickFocusesTheAreaAndItsKeysGiveEveryOrder) {
     press(Qt::Key_Down);
     press(Qt::Key_Enter);  // the keypad's
     EXPECT_TRUE(session().playing());
+}
+
+// The keys start where play starts, wherever the player had taken the
+// focus: at the start, after a turn, on the next stage after a load, and after
+// starting over. The window's focus is where its keys go once it is active.
+TEST_F(Keyboard, TheBattleAreaTakesTheFocusWheneverPlayStartsAnew) {
+    EXPECT_TRUE(area()->hasFocus()) << "at the start";
+    const auto keys_in_area = [this] { return window().focusWidget() == area(); };
+    const auto away = [this, &keys_in_area] {
+        widget(Widget::UseRepairKit)->setFocus(Qt::TabFocusReason);
+        ASSERT_FALSE(keys_in_area());
+    };
+    begin_turn();
+    away();
+    finish_turn();
+    EXPECT_TRUE(keys_in_area()) << "after a turn";
+
+    away();
+    QByteArray stage_seven;
+    for (const char* line : {"7", "250", "45", "35", "200", "3", "12", "4", "0", "10", "2", "1234",
+                             "6", "5", "1", "8", "9"})
+        stage_seven += QByteArray(line) + "\r\n";
+    load_game(stage_seven);
+    ASSERT_TRUE(shown(Widget::RefitPanel));
+    EXPECT_FALSE(keys_in_area()) << "hidden on the refit screen";
+    click(Widget::NextStage);
+    EXPECT_TRUE(keys_in_area()) << "on the next stage";
+
+    away();
+    QTest::keyClick(&window(), Qt::Key_N, Qt::ControlModifier);
+    EXPECT_TRUE(keys_in_area()) << "after starting over";
+}
+
+// Space and Enter press the button that has the focus; on the battle area
+// they give the order.
+TEST_F(Keyboard, SpaceAndEnterPressTheFocusedButton) {
+    QWidget* booster = widget(Widget::UseBooster);
+    booster->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(booster, Qt::Key_Space);
+    EXPECT_EQ(session().state().boosters, 2);
+    QTest::keyClick(booster, Qt::Key_Return);
+    EXPECT_EQ(session().state().boosters, 1);
+    EXPECT_EQ(text(Widget::UseBooster), "ブースター 1");
+    EXPECT_EQ(session().state().phase, Phase::Move) << "no order given";
+    area()->setFocus(Qt::TabFocusReason);
+    press(Qt::Key_Space);
+    EXPECT_EQ(session().state().phase, Phase::Attack);
 }
 
 TEST_F(Keyboard, TheMenuKeysStartOverLoadSaveAndQuit) {

@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
 # Plays the real game with key presses only, on a virtual X server of a
 # 1920 x 1080 screen (scripts/with_xvfb.sh starts one, with settings of its
-# own): the first start opens the window at 2×; Tab reaches the battle area,
-# the arrows and Enter give both orders of a whole turn, during which Ctrl+S
-# waits and brings its box up over the turn's end; Ctrl+O loads a save,
+# own): the first start opens the window at 2×, with the keys on the battle
+# area; the first arrow moves the sight, Space on ブースター spends a booster,
+# Space, the arrows and Enter give both orders of a whole turn, during which
+# Ctrl+S waits and brings its box up over the turn's end; Ctrl+O loads a save,
 # the keys buy an item on the refit screen, and Ctrl+S saves it, which shows
-# in the file; Ctrl+Q quits with status 0. The game's own report of its
-# prompt says when each order has landed.
+# in the file; Ctrl+Q quits with status 0. The game's own report of what it
+# draws (the prompt, the booster's caption, the sight) says where each key
+# has landed.
 #
 # Usage: keyboard_under_xvfb.sh GAME
 set -euo pipefail
@@ -41,13 +43,27 @@ refocus() {
 }
 refocus
 
-# A whole turn. The window opens with the focus on the panel's first button;
-# Tab goes round the panel to the battle area, last. Enter there gives the
-# move order where the cursor starts, on the ship; the arrows aim up and
-# Enter fires.
-keys Tab Tab Tab Tab Tab
-keys Return
-wait_for_report "prompt 攻撃指令" || fail "Enter gave no move order (the game reported: $(reported))"
+# A whole turn. The window opens with the focus on the battle area: the first
+# key, an arrow, moves the sight from the ship. Tab goes on to the panel's
+# first button, ブースター, where Space spends a booster and gives no order;
+# Shift+Tab goes back, and Space there gives the move order where the sight
+# stands. The arrows aim up and Enter fires.
+sight=
+for _ in $(seq 100); do
+  sight=$(awk '$1 == "sight" { print $2, $3; exit }' "$report")
+  [ -n "$sight" ] && break
+  sleep 0.05
+done
+[ -n "$sight" ] || fail "the sight was never shown (the game reported: $(reported))"
+read -r sight_x sight_y <<<"${sight:-0 0}"
+keys Right
+wait_for_report "sight $((sight_x + 1)) $sight_y" ||
+  fail "the first key, Right, did not move the sight (the game reported: $(reported))"
+keys Tab space
+wait_for_report "booster ブースター 2" ||
+  fail "Space on ブースター spent no booster (the game reported: $(reported))"
+keys shift+Tab space
+wait_for_report "prompt 攻撃指令" || fail "Space gave no move order (the game reported: $(reported))"
 keys shift+Up shift+Up Up
 keys Return
 wait_for_report "prompt 行動中" || fail "Enter gave no attack order (the game reported: $(reported))"

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QFontInfo>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
@@ -14,8 +15,10 @@
 #include <QWindow>
 #include <cmath>
 #include <set>
+#include <vector>
 
 #include "game_window.h"
+#include "look/app_setup.h"
 #include "window/battle_area.h"
 
 namespace cirrovane::desktop::testing {
@@ -227,6 +230,9 @@ class BattleArea : public GameWindow {
         place(0, 40, 40);
         place(1, 300, 120);
         window().render(scene);
+        // The keys start in the battle area; its focus ring and sight would
+        // draw over what is measured here.
+        widget(Widget::Quit)->setFocus();
         show();
     }
 
@@ -340,6 +346,56 @@ TEST_F(BattleArea, LabelsAndTheLineAreDrawnInTheirColours) {
     EXPECT_GT(count(shot, {160, 96, 200, 16}, qRgb(0, 0, 0)), 0);
     EXPECT_GT(count(shot, {160, 112, 200, 16}, qRgb(0, 0, 0)), 0);
     EXPECT_EQ(count(shot, {150, 86, 10, 60}, qRgb(0, 0, 0)), 0) << "nothing left of the board";
+}
+
+// A new game whose flagship stands on the player's very point, and an escort
+// beside them.
+class Overlapping : public GameWindow {
+  protected:
+    void SetUp() override {
+        const std::vector<float> fleet =
+            cirrovane::testing::stage_one_fleet(200, 100, 200, 100, 204, 104);
+        random.draws.assign(fleet.begin(), fleet.end());
+        GameWindow::SetUp();
+        // Away from the battle area, whose sight would cover the ship.
+        widget(Widget::Quit)->setFocus();
+        show();
+        QTest::qWait(20);
+    }
+};
+
+TEST_F(Overlapping, ThePlayersShipIsDrawnOnTopOfAnEnemyOnItsPoint) {
+    const BattleAreaModel& battle = game->screen().battle;
+    ASSERT_EQ(battle.ships[0].left, battle.ships[1].left);
+    ASSERT_EQ(battle.ships[0].top, battle.ships[1].top);
+    const QImage shot = window()
+                            .screen()
+                            ->grabWindow(window().winId())
+                            .toImage()
+                            .convertToFormat(QImage::Format_RGB32);
+    const QImage player =
+        game->pictures().pixmap(Picture::Player).toImage().convertToFormat(QImage::Format_RGB32);
+    const QPoint at = window().battle_area()->mapTo(
+        &window(),
+        QPoint(static_cast<int>(battle.ships[0].left), static_cast<int>(battle.ships[0].top)));
+    EXPECT_EQ(shot.copy(QRect(at, player.size())), player);
+    // Each label readable: none covers another.
+    const auto box = [&battle](std::size_t s) {
+        const PlacedText& label = battle.ship_labels[s];
+        return QRectF(label.left, label.top, label_width(label.text), kLabelHeight);
+    };
+    EXPECT_FALSE(box(0).intersects(box(1)));
+    EXPECT_FALSE(box(0).intersects(box(2)));
+    EXPECT_FALSE(box(1).intersects(box(2)));
+}
+
+// The presentation keeps labels apart by a box it takes without fonts; the
+// window's own font must draw every label within it.
+TEST(LabelFont, DrawsEveryLabelWithinTheBoxThePresentationKeepsFree) {
+    const QFontMetrics metrics(font_for(TextStyle{}));
+    EXPECT_LE(metrics.lineSpacing(), kLabelHeight);
+    for (const char* label : {"▲0(100/30)", "▲1(9999/999)", "5(-12/25)", "3(0/0)"})
+        EXPECT_LE(metrics.horizontalAdvance(QString::fromUtf8(label)), label_width(label)) << label;
 }
 
 }  // namespace

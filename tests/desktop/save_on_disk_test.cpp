@@ -116,11 +116,27 @@ TEST_F(SaveOnDisk, ReplacesTheWholeFileAndKeepsItsPermissions) {
     ASSERT_EQ(::chmod("spdata.txt", 0600), 0);
     EXPECT_EQ(replace_file("spdata.txt", kOld), FileProblem::None);
     EXPECT_EQ(slurp("spdata.txt"), kOld) << "the longer old text leaves nothing behind";
-    struct stat st {};
-    ASSERT_EQ(::stat("spdata.txt", &st), 0);
-    EXPECT_EQ(st.st_mode & 0777, 0600u) << "a private save stays private";
     EXPECT_EQ(read_file("spdata.txt", 100).bytes, kOld);
     EXPECT_EQ(names_in("."), std::vector<std::string>{"spdata.txt"});
+}
+
+// The new file keeps the old one's permissions, but never fewer than the
+// player's own reading and writing: a save the next load cannot read is no
+// save.
+TEST_F(SaveOnDisk, ANewSaveKeepsTheOldModeAndThePlayersReadAndWrite) {
+    const struct {
+        mode_t old_mode, new_mode;
+    } cases[] = {{0600, 0600}, {0640, 0640}, {0000, 0600}, {0444, 0644}, {0200, 0600}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << std::oct << c.old_mode);
+        put("spdata.txt", kOld);
+        ASSERT_EQ(::chmod("spdata.txt", c.old_mode), 0);
+        EXPECT_EQ(replace_file("spdata.txt", kNew), FileProblem::None);
+        struct stat st {};
+        ASSERT_EQ(::stat("spdata.txt", &st), 0);
+        EXPECT_EQ(st.st_mode & 0777, c.new_mode);
+        ASSERT_EQ(::unlink("spdata.txt"), 0);
+    }
 }
 
 // A file may grow only so far (ulimit -f): the first write fails outright, or
@@ -284,6 +300,55 @@ TEST_F(SaveOnDisk, TheNextSaveRemovesAStrayTemporaryFileAndNothingElse) {
     EXPECT_EQ(names_in("."), expected);
     for (const std::string& name : kept)
         EXPECT_EQ(slurp(name), "keep") << name;
+}
+
+// Two games save into one folder at once, each many times. Neither's clean-up
+// may remove the other's file while it is being written: every save lands,
+// the file is always one of their whole saves, and nothing else is left.
+TEST_F(SaveOnDisk, TwoGamesSavingAtOnceNeverBreakEachOthersSaves) {
+    constexpr int kSaves = 400;
+    // Each save is whole only if its length and its filling agree with the
+    // game and the number on its first line.
+    const auto save_of = [](char game, int n) {
+        return std::string(1, game) + std::to_string(n) + "\r\n" +
+               std::string(static_cast<std::size_t>(50 + n % 97), game);
+    };
+    const auto is_whole = [&save_of](const std::string& bytes) {
+        if (bytes.size() < 2 || (bytes[0] != 'A' && bytes[0] != 'B')) return false;
+        const int n = std::atoi(bytes.c_str() + 1);
+        return bytes == save_of(bytes[0], n);
+    };
+    put("spdata.txt", save_of('A', 0));
+    pid_t games[2];
+    for (int g = 0; g < 2; ++g) {
+        games[g] = ::fork();
+        if (games[g] == 0) {
+            int failed = 0;
+            for (int n = 1; n <= kSaves; ++n)
+                if (replace_file("spdata.txt", save_of(g == 0 ? 'A' : 'B', n)) != FileProblem::None)
+                    ++failed;
+            ::_exit(std::min(failed, 100));
+        }
+    }
+    // Looked at while they save, and once more after.
+    int torn = 0;
+    int status[2] = {-1, -1};
+    for (bool saving = true; saving;) {
+        saving = false;
+        for (int g = 0; g < 2; ++g) {
+            if (status[g] == -1 && ::waitpid(games[g], &status[g], WNOHANG) == 0) {
+                status[g] = -1;
+                saving = true;
+            }
+        }
+        if (!is_whole(slurp("spdata.txt"))) ++torn;
+    }
+    for (int g = 0; g < 2; ++g) {
+        ASSERT_TRUE(WIFEXITED(status[g])) << g;
+        EXPECT_EQ(WEXITSTATUS(status[g]), 0) << "saves of game " << g << " failed";
+    }
+    EXPECT_EQ(torn, 0) << "times spdata.txt was not one whole save";
+    EXPECT_EQ(names_in("."), std::vector<std::string>{"spdata.txt"});
 }
 
 }  // namespace

@@ -2,7 +2,8 @@
 # --help and --version print and exit 0 without a display, and exit 1 with one
 # line on stderr when their output cannot be written; the help says where the
 # game saves. Anything but them and --player-folder is refused with one line
-# on stderr and status 2.
+# on stderr and status 2. The help also says where a player's own ship
+# pictures go.
 set -uo pipefail
 game=$1
 version=$2
@@ -15,7 +16,8 @@ for opt in --help -h; do
   out=$("$game" "$opt" 2>/dev/null); status=$?
   [ "$status" -eq 0 ] || fail "$opt: status $status"
   grep -q '^Usage: cirrovane' <<<"$out" || fail "$opt: no usage line"
-  for said in 'spdata.txt in the current folder' '--player-folder' '~/.local/share/cirrovane'; do
+  for said in 'spdata.txt in the current folder' '--player-folder' '~/.local/share/cirrovane' \
+    'ship2.bmp to ship6.bmp in'; do
     grep -qF -- "$said" <<<"$out" || fail "$opt does not say '$said'"
   done
 done

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Builds the Debian package from a build folder and checks it: its contents
-# and dependencies; lintian finds no error and no warning in it;
+# Builds the Debian package from a build folder and checks it: its contents,
+# its manual page and its dependencies; lintian finds no error and no warning in it;
 # hardening-check says yes on every line for every program in it. Then it
 # unpacks it into a temporary root and starts the unpacked game from an empty
 # folder: it must find its pictures in its own data folder.
@@ -26,6 +26,20 @@ for f in ./usr/games/cirrovane ./usr/share/applications/cirrovane.desktop \
   ./usr/share/icons/hicolor/{16x16,32x32,48x48,64x64,128x128,256x256}/apps/cirrovane.png; do
   grep -qxF "$f" <<<"$contents" || fail "missing $f"
 done
+
+# The manual page names the folder the package puts the pictures in, and an
+# install elsewhere gets a page that names its own.
+manual_names() { # manual.gz folder
+  local page
+  page=$(gzip -dc "$1") || { fail "the manual page $1 does not read"; return; }
+  grep -qF " $2 " <<<"$(tr '\n' ' ' <<<"$page")" ||
+    fail "the manual page does not name $2: $(grep -F share/games <<<"$page")"
+}
+dpkg-deb --fsys-tarfile "$deb" | tar -xOf - ./usr/share/man/man6/cirrovane.6.gz >"$work/manual.gz"
+manual_names "$work/manual.gz" /usr/share/games/cirrovane
+cmake --install "$build" --prefix "$work/elsewhere" >"$work/install.log" 2>&1 ||
+  { cat "$work/install.log"; exit 1; }
+manual_names "$work/elsewhere/share/man/man6/cirrovane.6.gz" "$work/elsewhere/share/games/cirrovane"
 
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"

@@ -2,9 +2,10 @@
 # The installed game started as its desktop entry says, the way a menu starts
 # it: the Exec line of the installed .desktop file, the program found on the
 # PATH, HOME a fresh folder and the working folder HOME. It must play in
-# HOME/.local/share/cirrovane, made on the first start for the player alone:
-# a save put there is loaded, the game saves it back there, and nothing is
-# written into HOME itself. Again with XDG_DATA_HOME set to a folder whose
+# HOME/.local/share/cirrovane, made on the first start for the player alone
+# and without ship pictures, the game drawing its own: a save put there is
+# loaded, the game saves it back there, and nothing is written into HOME
+# itself. Again with XDG_DATA_HOME set to a folder whose
 # name is not UTF-8 (Shift-JIS "セーブ"): the game plays there instead, and
 # makes nothing under HOME/.local/share.
 #
@@ -126,12 +127,18 @@ if start_from_menu; then
   folder=$home/.local/share/cirrovane
   if [ -d "$folder" ]; then
     [ "$(mode_of "$folder")" = 700 ] || fail "the player's folder has mode $(mode_of "$folder")"
+    pictures=$(find "$folder" -name 'ship*.bmp')
+    [ -z "$pictures" ] || fail "ship pictures were put in the player's folder: $pictures"
     load_and_save "$folder"
   else
     fail "the first start did not make $folder"
   fi
   end_game
   check_home "$folder"
+  # With none in the player's folder, the game draws its own.
+  if grep -q 'no usable' "$work/err"; then
+    fail "the game did not find its own pictures: $(cat "$work/err")"
+  fi
 fi
 
 # 2. XDG_DATA_HOME names a folder, outside HOME, whose name is not UTF-8.

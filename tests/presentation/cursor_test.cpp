@@ -98,17 +98,38 @@ TEST(Cursor, EnterOrSpaceGiveTheOrdersTheMouseGivesAndThePreviewFollowsAlike) {
         mouse.random.script({0.5f, 0, 0, 0.5f, 0, 0});
         keys.play(OrderAtCursor{});
         mouse.play(BattleClick{stop});
+        // After the move order the keys show the aim at once; the mouse shows
+        // it as soon as it moves.
+        if (mouse.state().phase == Phase::Attack) mouse.play(PointerMoved{stop});
         EXPECT_EQ(keys.state(), mouse.state());
         EXPECT_EQ(keys.screen(), mouse.screen());
     }
     EXPECT_EQ(keys.state().turn, 2) << "the second order played the turn";
 }
 
+// The move order given, the keys' next order is the attack: its aim shows at
+// once, from where the ship will stand towards the cursor, and the move line
+// is gone.
+TEST(Cursor, AMoveOrderByKeyShowsTheAimAtTheCursorAtOnce) {
+    TestSession game;
+    set_out(game);  // speed 30, range 160, at (200, 100)
+    for (const Input& key : keys_from_to({200, 100}, {200, 160}))
+        game.play(key);
+    ASSERT_EQ(game.screen().battle.preview.tint, Tint::Blue);
+    game.play(OrderAtCursor{});
+    ASSERT_EQ(game.state().phase, Phase::Attack);
+    EXPECT_EQ(game.screen().battle.preview, (PreviewLine{200, 130, 200, 146, Tint::Red}));
+    EXPECT_TRUE(game.screen().battle.ghost.shown) << "the ghost stays at the destination";
+}
+
 TEST(Cursor, StartsOnThePlayersShipWheneverAMoveOrderIsAwaited) {
     TestSession game;
-    const auto on_the_ship = [&game](const char* when) {
+    // And each time the battle area is asked to take the keyboard's focus.
+    unsigned homes = 0;
+    const auto on_the_ship = [&game, &homes](const char* when) {
         const Ship& ship = player(game.state());
         EXPECT_EQ(cursor(game), (Point{ship.x, ship.y})) << when;
+        EXPECT_EQ(game.screen().battle.keys_home, ++homes) << when;
     };
     game.start(stage_one_fleet(175, 149, 329, 50, 77, 89));
     on_the_ship("a new game");

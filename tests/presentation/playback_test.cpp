@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -25,7 +26,8 @@ void record(TestSession& game, Played& played) {
     };
 }
 
-// Each label stands 5 pixels right of its ship's picture, and shows with it.
+// Each label stands 5 pixels right of its ship's picture, level with it or,
+// where ships overlap, a whole number of label heights off, and shows with it.
 void expect_labels_beside_ships(const BattleAreaModel& area, const std::string& when) {
     for (int s = 0; s < kShipSlots; ++s) {
         const Sprite& ship = area.ships[static_cast<std::size_t>(s)];
@@ -34,7 +36,8 @@ void expect_labels_beside_ships(const BattleAreaModel& area, const std::string& 
         if (!ship.shown) continue;
         EXPECT_FLOAT_EQ(label.left, ship.left + static_cast<float>(ship.width) + 5)
             << when << ", slot " << s;
-        EXPECT_FLOAT_EQ(label.top, ship.top) << when << ", slot " << s;
+        const float heights = (label.top - ship.top) / kLabelHeight;
+        EXPECT_NEAR(heights, std::round(heights), 1e-4) << when << ", slot " << s;
     }
 }
 
@@ -101,20 +104,6 @@ TEST(NewFleet, EachEnemyTypeShowsItsOwnPictureAtItsOwnSize) {
     for (int s = 0; s < kShipSlots; ++s)
         EXPECT_EQ(area.ships[static_cast<std::size_t>(s)].picture, pictures[s]) << "slot " << s;
     expect_labels_beside_ships(area, "at stage 15");
-
-    const struct {
-        Picture picture;
-        const char* file;
-    } files[] = {
-        {Picture::Cutter, "ship2.bmp"},      {Picture::Skiff, "ship3.bmp"},
-        {Picture::Frigate, "ship4.bmp"},     {Picture::Cruiser, "ship5.bmp"},
-        {Picture::Dreadnought, "ship6.bmp"},
-    };
-    for (const auto& f : files)
-        EXPECT_EQ(std::string(picture_file(f.picture)), f.file);
-    for (Picture own :
-         {Picture::Player, Picture::Enemy, Picture::Ghost, Picture::Blast, Picture::Shell})
-        EXPECT_EQ(picture_file(own), nullptr);
     EXPECT_EQ(picture_of(Hull::None), Picture::Enemy);
 }
 

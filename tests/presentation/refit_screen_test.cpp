@@ -79,7 +79,7 @@ TEST_F(RefitScreen, ConfirmingBuysOnceClearsTheOfferAndShowsTheNewFigures) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         SaveRecord record = fresh_ship(c.score);
-        record.guns = c.guns;
+        record[SaveLine::Guns] = c.guns;
         open_refit(record);
         game.play(Buy{RefitItem::Gun});
         game.play(ConfirmPurchase{});
@@ -109,7 +109,7 @@ TEST_F(RefitScreen, AnOfferStaysOnDisplayAcrossScreensAndANewGame) {
 
 TEST_F(RefitScreen, TheNextStageShowsTheBattleAreaAtTurnOne) {
     SaveRecord record = fresh_ship(0);
-    record.stage = 4;
+    record[SaveLine::Stage] = 4;
     open_refit(record);
     game.play(NextStage{});
     EXPECT_TRUE(shown(Widget::BattleFrame).shown);

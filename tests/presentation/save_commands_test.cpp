@@ -179,6 +179,7 @@ TEST_F(SaveCommands, LoadingASaveRestoresProgressOnTheRefitScreenWithANewFleet) 
     ui.scene.board = BattleScene::Board::Hidden;
     place_fleet(ui.scene, state);
     ui.cursor = {player(state).x, player(state).y};
+    ++ui.cursor_homed;
     ScreenModel want = before.screen;
     compose_screen(state, ui, want);
     EXPECT_EQ(game.state(), state) << "the load changed more of the game";

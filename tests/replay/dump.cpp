@@ -95,6 +95,9 @@ std::string dump(const ScreenModel& screen) {
     const BattleAreaModel& area = screen.battle;
     for (const Sprite& ship : area.ships)
         w << ship;
+    w << "\norder ";
+    for (const auto slot : area.ship_order)
+        w << static_cast<int>(slot);
     w << "\nghost " << area.ghost << "\n";
     for (const Sprite& shell : area.shells)
         w << shell;
@@ -104,8 +107,8 @@ std::string dump(const ScreenModel& screen) {
     w << "\npreview " << area.preview.x1 << area.preview.y1 << area.preview.x2 << area.preview.y2
       << area.preview.tint << "\ndamage " << area.damage << "\nboard " << area.board << "\ncursor "
       << area.cursor.x << area.cursor.y << area.cursor.shown << "\nfleets " << area.fleet_placed
-      << "\nspeed " << (screen.speed_checked ? static_cast<int>(*screen.speed_checked) : -1)
-      << "\n";
+      << "keys " << area.keys_home << "\nspeed "
+      << (screen.speed_checked ? static_cast<int>(*screen.speed_checked) : -1) << "\n";
     if (screen.box)
         w << "box " << screen.box->title << screen.box->text << screen.box->icon
           << screen.box->question << "\n";

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "battle_field.h"
@@ -13,38 +12,12 @@
 namespace cirrovane::testing {
 namespace {
 
-// The sample file's lines, without their line ends.
-std::vector<std::string> sample_lines() {
-    std::vector<std::string> lines;
-    std::string_view text = kSampleText;
-    while (!text.empty()) {
-        const std::size_t end = text.find("\r\n");
-        lines.emplace_back(text.substr(0, end));
-        text.remove_prefix(end + 2);
-    }
-    return lines;
-}
-
-std::string join(const std::vector<std::string>& lines, const std::string& end) {
-    std::string text;
-    for (const std::string& line : lines)
-        text += line + end;
-    return text;
-}
-
-// The sample file with line n (1 to 17) replaced.
-std::string sample_with(int n, const std::string& text) {
-    std::vector<std::string> lines = sample_lines();
-    lines[static_cast<std::size_t>(n - 1)] = text;
-    return join(lines, "\r\n");
-}
-
 TEST(FormatSave, WritesOneNumberPerCrLfLineInFileOrder) {
     EXPECT_EQ(format_save(kSample), kSampleText);
 
     SaveRecord extremes = kSample;
-    extremes.stage = kWholeMin;
-    extremes.score = kWholeMax;
+    extremes[SaveLine::Stage] = kWholeMin;
+    extremes[SaveLine::Score] = kWholeMax;
     const std::string text = format_save(extremes);
     EXPECT_TRUE(text.starts_with("-32768\r\n250\r\n"));
     EXPECT_NE(text.find("\r\n32767\r\n6\r\n"), std::string::npos);
@@ -59,12 +32,8 @@ TEST(ParseSave, ReadsEachLineIntoItsOwnField) {
 TEST(ParseSave, ReadsBackWhatFormatWrites) {
     const SaveRecord least{1, 1, 0, 0, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
     SaveRecord most;
-    for (whole* f : {&most.stage, &most.durability, &most.power, &most.speed, &most.range,
-                     &most.fuel, &most.swallow_shells, &most.burst_shells, &most.repair_kits,
-                     &most.boosters, &most.score, &most.bought_durability, &most.bought_power,
-                     &most.bought_speed, &most.bought_range, &most.bought_guns})
-        *f = kWholeMax;
-    most.guns = 5;
+    most.values.fill(kWholeMax);
+    most[SaveLine::Guns] = 5;
 
     for (const SaveRecord& record : {kSample, least, most}) {
         const auto parsed = parse_save(format_save(record));
@@ -75,66 +44,57 @@ TEST(ParseSave, ReadsBackWhatFormatWrites) {
 
 // Each line on both sides of both its limits: the least and the most value
 // the game can play with are read, one beyond either is refused, naming the
-// line and what it holds.
+// line, the field and what it may hold.
 TEST(ParseSave, EachLineTakesItsLeastAndMostAndRefusesOneBeyondEither) {
     struct Line {
-        whole SaveRecord::*field;
-        const char* name;
-        int least, most;
+        SaveLine field;
+        whole least, most;
     };
+    using enum SaveLine;
     const Line lines[] = {
-        {&SaveRecord::stage, "ステージ", 1, 32767},
-        {&SaveRecord::durability, "耐久", 1, 32767},
-        {&SaveRecord::power, "威力", 0, 32767},
-        {&SaveRecord::speed, "船速", 0, 32767},
-        {&SaveRecord::range, "射程", 1, 32767},
-        {&SaveRecord::guns, "砲数", 1, 5},
-        {&SaveRecord::fuel, "燃料", 0, 32767},
-        {&SaveRecord::swallow_shells, "飛燕弾の数", 0, 32767},
-        {&SaveRecord::burst_shells, "炸裂弾の数", 0, 32767},
-        {&SaveRecord::repair_kits, "修理キットの数", 0, 32767},
-        {&SaveRecord::boosters, "ブースターの数", 0, 32767},
-        {&SaveRecord::score, "得点", 0, 32767},
-        {&SaveRecord::bought_durability, "耐久の強化回数", 0, 32767},
-        {&SaveRecord::bought_power, "威力の強化回数", 0, 32767},
-        {&SaveRecord::bought_speed, "船速の強化回数", 0, 32767},
-        {&SaveRecord::bought_range, "射程の強化回数", 0, 32767},
-        {&SaveRecord::bought_guns, "砲数の強化回数", 0, 32767},
+        {Stage, 1, 32767},
+        {Durability, 1, 32767},
+        {Power, 0, 32767},
+        {Speed, 0, 32767},
+        {Range, 1, 32767},
+        {Guns, 1, 5},
+        {Fuel, 0, 32767},
+        {SwallowShells, 0, 32767},
+        {BurstShells, 0, 32767},
+        {RepairKits, 0, 32767},
+        {Boosters, 0, 32767},
+        {Score, 0, 32767},
+        {BoughtDurability, 0, 32767},
+        {BoughtPower, 0, 32767},
+        {BoughtSpeed, 0, 32767},
+        {BoughtRange, 0, 32767},
+        {BoughtGuns, 0, 32767},
     };
     for (int n = 1; n <= 17; ++n) {
         const Line& line = lines[n - 1];
-        const std::string at = "セーブデータの " + std::to_string(n) + " 行目";
-        SCOPED_TRACE(at);
+        SCOPED_TRACE("line " + std::to_string(n));
+        EXPECT_EQ(line_number(line.field), n);
         for (int value : {line.least, line.most}) {
             const auto parsed = parse_save(sample_with(n, std::to_string(value)));
             ASSERT_TRUE(std::holds_alternative<SaveRecord>(parsed)) << value;
             SaveRecord want = kSample;
-            want.*line.field = static_cast<whole>(value);
+            want[line.field] = static_cast<whole>(value);
             EXPECT_EQ(std::get<SaveRecord>(parsed), want) << value;
         }
 
-        const std::string range = line.most == 32767 ? std::to_string(line.least) + " 以上です"
-                                                     : std::to_string(line.least) + " から " +
-                                                           std::to_string(line.most) + " です";
-        const std::string invalid = at + "が正しくありません（" + line.name + "は " + range + "）";
-        const std::string out_of_range = at + "の数値が範囲外です（-32768 から 32767 までです）";
+        const SaveError invalid{SaveProblem::InvalidValue, n, line.field, line.least, line.most};
+        const SaveError out_of_range{SaveProblem::OutOfRange, n, line.field, -32768, 32767};
         const struct {
             int value;
-            SaveProblem problem;
-            const std::string& message;
+            const SaveError& error;
         } refused[] = {
-            {line.least - 1, SaveProblem::InvalidValue, invalid},
-            {line.most + 1,
-             line.most == 32767 ? SaveProblem::OutOfRange : SaveProblem::InvalidValue,
-             line.most == 32767 ? out_of_range : invalid},
+            {line.least - 1, invalid},
+            {line.most + 1, line.most == 32767 ? out_of_range : invalid},
         };
         for (const auto& r : refused) {
             const auto parsed = parse_save(sample_with(n, std::to_string(r.value)));
             ASSERT_TRUE(std::holds_alternative<SaveError>(parsed)) << r.value;
-            const SaveError& error = std::get<SaveError>(parsed);
-            EXPECT_EQ(error.problem, r.problem) << r.value;
-            EXPECT_EQ(error.line, n) << r.value;
-            EXPECT_EQ(error.message, r.message) << r.value;
+            EXPECT_EQ(std::get<SaveError>(parsed), r.error) << r.value;
         }
     }
 }
@@ -162,11 +122,14 @@ TEST(ParseSave, AcceptsTheLayoutsOfHandEditedFiles) {
     for (const auto& c : cases) {
         const auto parsed = parse_save(c.text);
         ASSERT_TRUE(std::holds_alternative<SaveRecord>(parsed))
-            << c.name << ": " << std::get<SaveError>(parsed).message;
+            << c.name << ": line " << std::get<SaveError>(parsed).line;
         EXPECT_EQ(std::get<SaveRecord>(parsed), kSample) << c.name;
     }
 }
 
+// A file that ends early names the lines it has and the first field missing;
+// a line that is no whole number of the game names its line and field, and a
+// number out of range also what a whole number may hold.
 TEST(ParseSave, RefusesMalformedFilesWithTheLineAndReason) {
     const std::vector<std::string> lines = sample_lines();
     const std::string sixteen =
@@ -177,37 +140,33 @@ TEST(ParseSave, RefusesMalformedFilesWithTheLineAndReason) {
         std::string text;
         SaveProblem problem;
         int line;
-        std::string message;  // checked when given
     } cases[] = {
-        {"empty file", "", TooFewLines, 0, "セーブデータが空です"},
-        {"sixteen lines", sixteen, TooFewLines, 16,
-         "セーブデータの行が足りません（17 行必要ですが 16 行しかありません）"},
-        {"blank 17th line", sixteen + "\r\n", NotANumber, 17, ""},
-        {"blank line among the numbers", sample_with(5, " "), NotANumber, 5, ""},
-        {"plus sign", sample_with(3, "+45"), NotANumber, 3,
-         "セーブデータの 3 行目が整数ではありません"},
-        {"trailing letters", sample_with(2, "250x"), NotANumber, 2, ""},
-        {"two numbers on a line", sample_with(4, "3 5"), NotANumber, 4, ""},
-        {"decimal point", sample_with(5, "200.0"), NotANumber, 5, ""},
-        {"hexadecimal", sample_with(7, "0x1F"), NotANumber, 7, ""},
-        {"lone minus", sample_with(8, "-"), NotANumber, 8, ""},
-        {"double minus", sample_with(8, "--4"), NotANumber, 8, ""},
-        {"full-width digits", sample_with(1, "７"), NotANumber, 1, ""},
-        {"NUL byte", sample_with(10, std::string("1\0", 2)), NotANumber, 10, ""},
-        {"not UTF-8", "\xFF\xFE" + sample_with(1, "7"), NotANumber, 1, ""},
-        {"below -32768", sample_with(12, "-32769"), OutOfRange, 12, ""},
-        {"far too many digits", sample_with(2, "99999999999999999999999"), OutOfRange, 2, ""},
+        {"empty file", "", TooFewLines, 0},
+        {"sixteen lines", sixteen, TooFewLines, 16},
+        {"blank 17th line", sixteen + "\r\n", NotANumber, 17},
+        {"blank line among the numbers", sample_with(5, " "), NotANumber, 5},
+        {"plus sign", sample_with(3, "+45"), NotANumber, 3},
+        {"trailing letters", sample_with(2, "250x"), NotANumber, 2},
+        {"two numbers on a line", sample_with(4, "3 5"), NotANumber, 4},
+        {"decimal point", sample_with(5, "200.0"), NotANumber, 5},
+        {"hexadecimal", sample_with(7, "0x1F"), NotANumber, 7},
+        {"lone minus", sample_with(8, "-"), NotANumber, 8},
+        {"double minus", sample_with(8, "--4"), NotANumber, 8},
+        {"full-width digits", sample_with(1, "７"), NotANumber, 1},
+        {"NUL byte", sample_with(10, std::string("1\0", 2)), NotANumber, 10},
+        {"not UTF-8", "\xFF\xFE" + sample_with(1, "7"), NotANumber, 1},
+        {"below -32768", sample_with(12, "-32769"), OutOfRange, 12},
+        {"far too many digits", sample_with(2, "99999999999999999999999"), OutOfRange, 2},
     };
     for (const auto& c : cases) {
         const auto parsed = parse_save(c.text);
         ASSERT_TRUE(std::holds_alternative<SaveError>(parsed)) << c.name;
-        const SaveError& error = std::get<SaveError>(parsed);
-        EXPECT_EQ(error.problem, c.problem) << c.name;
-        EXPECT_EQ(error.line, c.line) << c.name;
-        EXPECT_FALSE(error.message.empty()) << c.name;
-        if (!c.message.empty()) {
-            EXPECT_EQ(error.message, c.message) << c.name;
-        }
+        const SaveLine field =
+            static_cast<SaveLine>(c.problem == TooFewLines ? c.line : c.line - 1);
+        const bool out = c.problem == OutOfRange;
+        const SaveError want{c.problem, c.line, field, static_cast<whole>(out ? -32768 : 0),
+                             static_cast<whole>(out ? 32767 : 0)};
+        EXPECT_EQ(std::get<SaveError>(parsed), want) << c.name;
     }
 }
 

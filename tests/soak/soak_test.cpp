@@ -292,11 +292,34 @@ void check_battle_area(const GameState& st, const BattleAreaModel& area, Problem
         }
         p(label.shown == ship.shown, num("a label shows unlike its ship in slot ", s));
         if (ship.shown) {
-            p(label.left == ship.left + static_cast<float>(ship.width) + 5 && label.top == ship.top,
+            // Level with its ship, or where ships overlap a whole number of
+            // label heights off.
+            const float off = label.top - ship.top;
+            const float heights = std::round(off / kLabelHeight);
+            p(label.left == ship.left + static_cast<float>(ship.width) + 5 &&
+                  std::fabs(off - heights * kLabelHeight) <=
+                      1e-3f * std::max(1.0f, std::fabs(ship.top)),
               num("a label does not stand beside its ship in slot ", s));
         }
         for (float v : {ship.left, ship.top, label.left, label.top})
             p(std::isfinite(v), num("a ship is drawn nowhere in slot ", s));
+    }
+    // No label covers another, so that each can be read.
+    const auto box_of = [&area](int s) {
+        const PlacedText& label = area.ship_labels[static_cast<std::size_t>(s)];
+        return std::array<float, 4>{label.left, label.top,
+                                    label.left + static_cast<float>(label_width(label.text)),
+                                    label.top + kLabelHeight};
+    };
+    for (int a = 0; a < kShipSlots; ++a) {
+        for (int b = a + 1; b < kShipSlots; ++b) {
+            if (!area.ship_labels[static_cast<std::size_t>(a)].shown ||
+                !area.ship_labels[static_cast<std::size_t>(b)].shown)
+                continue;
+            const auto ba = box_of(a), bb = box_of(b);
+            p(!(ba[0] < bb[2] && bb[0] < ba[2] && ba[1] < bb[3] && bb[1] < ba[3]),
+              num("a label covers another, in slot ", b));
+        }
     }
     // Every shell drawn belongs to a gun of a ship in play.
     for (int k = 0; k < kShipSlots * kMostGuns; ++k) {

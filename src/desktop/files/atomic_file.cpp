@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <chrono>
 #include <cstdint>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -62,7 +63,7 @@ std::string temporary_name(std::string_view target) {
 }
 
 // Removes a temporary file of ours if no save is writing it: a save holds a
-// lock on its file until it closes it, and a killed one has let go. Anything
+// lock on its file until it has renamed it, and a killed one has let go. Anything
 // that is not a plain file of the player's is left alone.
 void remove_if_abandoned(int folder, const char* name) {
     struct stat seen {};
@@ -107,18 +108,23 @@ bool write_all(int fd, std::string_view bytes) {
 }
 
 // The temporary file until it has been renamed: any way out before that
-// closes it and removes it.
+// closes it and removes it. Its lock is held on a second descriptor from just
+// after the file is made until after the rename, so that the file can be
+// closed, and its errors seen, before the rename, while another save's
+// clean-up still keeps away.
 class Temporary {
   public:
-    Temporary(int folder, std::string name, int fd)
-        : folder_(folder), name_(std::move(name)), fd_(fd) {}
+    Temporary(int folder, std::string name, int fd, int lock)
+        : folder_(folder), name_(std::move(name)), fd_(fd), lock_(lock) {}
     Temporary(const Temporary&) = delete;
     Temporary& operator=(const Temporary&) = delete;
     ~Temporary() {
         if (fd_ >= 0) ::close(fd_);
         if (!renamed_) ::unlinkat(folder_, name_.c_str(), 0);
+        ::close(lock_);
     }
     int fd() const { return fd_; }
+    const std::string& name() const { return name_; }
     // Closes the file, reporting what close reports: some file systems only
     // tell of a failed write there.
     bool close() { return ::close(std::exchange(fd_, -1)) == 0; }
@@ -128,8 +134,51 @@ class Temporary {
     int folder_;
     std::string name_;
     int fd_;
+    int lock_;
     bool renamed_ = false;
 };
+
+enum class Claim { Ours, Lost, Failed };
+
+// Locks a temporary file just made. Between its making and its lock, another
+// save's clean-up may have taken it for a killed save's and removed it, or be
+// about to: then it is given up, not removed, and another name is drawn.
+// A file system without locks saves as well, unguarded.
+Claim claim(int folder, const std::string& name, int fd) {
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) return Claim::Lost;
+    struct stat made {};
+    struct stat named {};
+    if (::fstat(fd, &made) != 0) return Claim::Failed;
+    if (::fstatat(folder, name.c_str(), &named, AT_SYMLINK_NOFOLLOW) != 0)
+        return errno == ENOENT ? Claim::Lost : Claim::Failed;
+    if (named.st_dev != made.st_dev || named.st_ino != made.st_ino) return Claim::Lost;
+    return Claim::Ours;
+}
+
+// Makes, locks and names a new temporary file for `target`; empty when none
+// could be made.
+std::optional<Temporary> make_temporary(int folder, std::string_view target, mode_t mode) {
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        std::string name = temporary_name(target);
+        const int fd = ::openat(folder, name.c_str(),
+                                O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
+        if (fd < 0 && errno == EEXIST) continue;
+        if (fd < 0) return std::nullopt;
+        const Claim claimed = claim(folder, name, fd);
+        if (claimed == Claim::Lost) {
+            ::close(fd);
+            continue;
+        }
+        const int lock = claimed == Claim::Ours ? ::fcntl(fd, F_DUPFD_CLOEXEC, 0) : -1;
+        if (lock < 0) {
+            ::close(fd);
+            ::unlinkat(folder, name.c_str(), 0);
+            return std::nullopt;
+        }
+        return std::optional<Temporary>(std::in_place, folder, std::move(name), fd, lock);
+    }
+    return std::nullopt;
+}
 
 }  // namespace
 
@@ -144,12 +193,13 @@ bool is_temporary_for(std::string_view name, std::string_view target) {
     return true;
 }
 
-FileProblem replace_file(const std::string& path, std::string_view bytes) {
-    const OwnPath target = follow_own_links(path);
+FileProblem replace_file(const std::string& path, std::string_view bytes, Links links) {
+    const OwnPath target = links == Links::FollowOwn ? follow_own_links(path) : look_at(path);
     if (target.outcome == OwnPath::Outcome::Foreign) return FileProblem::ForeignLink;
     if (target.outcome == OwnPath::Outcome::Failed) return FileProblem::WriteFailed;
     const bool has_old = target.outcome == OwnPath::Outcome::Found;
-    // A folder or a pipe of that name is no save to replace.
+    // A folder or a pipe of that name is no save to replace, nor a link that
+    // is not to be followed.
     if (has_old && !S_ISREG(target.stat.st_mode)) return FileProblem::WriteFailed;
 
     const std::size_t slash = target.path.rfind('/');
@@ -162,29 +212,20 @@ FileProblem replace_file(const std::string& path, std::string_view bytes) {
     remove_stray_temporaries(folder.get(), name);
 
     // The new file keeps the old one's permissions, so that a save the player
-    // made private stays private.
-    const mode_t mode = has_old ? target.stat.st_mode & 0777 : 0666;
-    std::string temporary;
-    int fd = -1;
-    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-        temporary = temporary_name(name);
-        fd = ::openat(folder.get(), temporary.c_str(),
-                      O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
-        if (fd < 0 && errno != EEXIST) return FileProblem::WriteFailed;
-    }
-    if (fd < 0) return FileProblem::WriteFailed;
-    Temporary file(folder.get(), temporary, fd);
+    // made private stays private, but never fewer than the player's own
+    // reading and writing: a save the next load cannot read is no save.
+    const mode_t mode = has_old ? (target.stat.st_mode & 0777) | 0600 : 0666;
+    std::optional<Temporary> file = make_temporary(folder.get(), name, mode);
+    if (!file) return FileProblem::WriteFailed;
 
-    // The lock only keeps another save's clean-up away from this file; without
-    // it that save could remove this one, and this save would then fail.
-    ::flock(file.fd(), LOCK_EX | LOCK_NB);
-    if (has_old && ::fchmod(file.fd(), mode) != 0) return FileProblem::WriteFailed;
-    if (!write_all(file.fd(), bytes)) return FileProblem::WriteFailed;
-    if (::fdatasync(file.fd()) != 0) return FileProblem::WriteFailed;
-    if (!file.close()) return FileProblem::WriteFailed;
-    if (::renameat(folder.get(), temporary.c_str(), folder.get(), name.c_str()) != 0)
+    if (has_old && ::fchmod(file->fd(), mode) != 0) return FileProblem::WriteFailed;
+    if (!write_all(file->fd(), bytes)) return FileProblem::WriteFailed;
+    if (::fdatasync(file->fd()) != 0) return FileProblem::WriteFailed;
+    if (!file->close()) return FileProblem::WriteFailed;
+    if (::renameat(folder.get(), file->name().c_str(), folder.get(), name.c_str()) != 0)
         return FileProblem::WriteFailed;
-    file.renamed();
+    file->renamed();
+    file.reset();
 
     // Some file systems cannot sync a folder at all (EINVAL); on those the
     // rename is as safe as they make it.

@@ -20,8 +20,16 @@ namespace cirrovane::desktop {
 // Unconfirmed: the new bytes replaced the old, but the folder could not be
 // synced, so a power cut could still bring the old file back.
 //
-// A temporary file left by a save that was killed is removed by the next.
-FileProblem replace_file(const std::string& path, std::string_view bytes);
+// The new file keeps the old one's permissions, with the owner's reading and
+// writing added. A temporary file left by a save that was killed is removed by
+// the next; one that another save, say another game's in the same folder, is
+// still writing is left alone.
+//
+// With Links::Refuse no link is followed or replaced: a link at the path
+// gives WriteFailed and is left as it is.
+enum class Links { FollowOwn, Refuse };
+FileProblem replace_file(const std::string& path, std::string_view bytes,
+                         Links links = Links::FollowOwn);
 
 // Whether `name` has the exact form of replace_file's temporary files for a
 // target named `target` in the same folder: "." target ".saving-" and six

@@ -4,6 +4,7 @@
 
 #include <cerrno>
 #include <climits>
+#include <utility>
 
 namespace cirrovane::desktop {
 
@@ -20,15 +21,19 @@ std::string folder_of(const std::string& path) {
     return slash == 0 ? "/" : path.substr(0, slash);
 }
 
+OwnPath look_at(std::string path) {
+    using Outcome = OwnPath::Outcome;
+    OwnPath at{Outcome::Found, std::move(path), {}};
+    if (::lstat(at.path.c_str(), &at.stat) != 0)
+        at.outcome = errno == ENOENT || errno == ENOTDIR ? Outcome::Missing : Outcome::Failed;
+    return at;
+}
+
 OwnPath follow_own_links(std::string path) {
     using Outcome = OwnPath::Outcome;
     for (int hop = 0; hop <= kMaxLinks; ++hop) {
-        OwnPath at{Outcome::Found, path, {}};
-        if (::lstat(path.c_str(), &at.stat) != 0) {
-            at.outcome = errno == ENOENT || errno == ENOTDIR ? Outcome::Missing : Outcome::Failed;
-            return at;
-        }
-        if (!S_ISLNK(at.stat.st_mode)) return at;
+        OwnPath at = look_at(path);
+        if (at.outcome != Outcome::Found || !S_ISLNK(at.stat.st_mode)) return at;
         if (at.stat.st_uid != ::geteuid()) {
             at.outcome = Outcome::Foreign;
             return at;

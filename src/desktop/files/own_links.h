@@ -26,6 +26,10 @@ struct OwnPath {
 // the folders above the last name are left to the kernel.
 OwnPath follow_own_links(std::string path);
 
+// What is at `path` itself, a link included, as follow_own_links would say
+// before its first step: Found (with the link's own stat), Missing or Failed.
+OwnPath look_at(std::string path);
+
 // The folder part of a path: "." for a bare name, "/" for a name at the root.
 std::string folder_of(const std::string& path);
 

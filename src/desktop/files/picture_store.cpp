@@ -6,6 +6,7 @@
 
 #include "files/picture_file.h"
 #include "files/program_folder.h"
+#include "look/app_setup.h"
 
 namespace cirrovane::desktop {
 
@@ -22,7 +23,7 @@ struct BuiltIn {
     QColor body, background;
 };
 
-const QColor kSky(224, 240, 255);
+const QColor kSky(kSkyColour);
 const QColor kMint(224, 255, 240);
 
 BuiltIn built_in(Picture picture) {
@@ -60,6 +61,23 @@ QImage load_built_in(Picture picture) {
 }
 
 }  // namespace
+
+const char* picture_file(Picture picture) {
+    switch (picture) {
+        case Picture::Cutter:
+            return "ship2.bmp";
+        case Picture::Skiff:
+            return "ship3.bmp";
+        case Picture::Frigate:
+            return "ship4.bmp";
+        case Picture::Cruiser:
+            return "ship5.bmp";
+        case Picture::Dreadnought:
+            return "ship6.bmp";
+        default:
+            return nullptr;
+    }
+}
 
 const QPixmap& PictureStore::pixmap(Picture picture) {
     std::optional<QPixmap>& slot = pixmaps_[index_of(picture)];

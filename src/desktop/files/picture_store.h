@@ -10,6 +10,10 @@
 
 namespace cirrovane::desktop {
 
+// The file an enemy type's picture is read from, "ship2.bmp" to "ship6.bmp";
+// nullptr for the game's own pictures, which come from its resources.
+const char* picture_file(Picture picture);
+
 // The pictures of the battle area. The game's own come from its built-in
 // resources. The enemy types' are read from files a player may replace: from
 // the current folder, else the installed data folder, else the game's own

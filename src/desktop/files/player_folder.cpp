@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "files/own_links.h"
+#include "files/private_folders.h"
 
 namespace cirrovane::desktop {
 
@@ -17,15 +18,6 @@ bool is_absolute(const char* path) { return path != nullptr && path[0] == '/'; }
 
 std::string failure(const std::string& path, int error) {
     return path + ": " + std::strerror(error);
-}
-
-// Like mkdir -p, but every folder it makes is the player's alone.
-std::string make_folders(const std::string& folder) {
-    for (std::size_t slash = folder.find('/', 1);; slash = folder.find('/', slash + 1)) {
-        const std::string part = folder.substr(0, slash);
-        if (::mkdir(part.c_str(), 0700) != 0 && errno != EEXIST) return failure(part, errno);
-        if (slash == std::string::npos) return {};
-    }
 }
 
 // Makes the open folder the current one if it is the player's own.
@@ -48,7 +40,7 @@ std::string player_folder(const char* xdg_data_home, const char* home) {
 std::string enter_player_folder(const std::string& folder) {
     if (folder.empty() || folder.front() != '/')
         return "neither XDG_DATA_HOME nor HOME names an absolute folder";
-    if (std::string problem = make_folders(folder); !problem.empty()) return problem;
+    if (std::string problem = make_private_folders(folder); !problem.empty()) return problem;
 
     const OwnPath at = follow_own_links(folder);
     if (at.outcome == OwnPath::Outcome::Foreign)

@@ -33,6 +33,17 @@ class GameStyle : public QProxyStyle {
             return kOptionIndicator * g_zoom;
         return QProxyStyle::pixelMetric(metric, option, widget);
     }
+
+    // Fusion draws a menu item's check column four fifths of the item's
+    // height wide, but sizes the item for a narrow column of its own: with
+    // the larger text of a zoom the column grew past it and cut the caption
+    // short. The item is widened by the column Fusion draws.
+    QSize sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& size,
+                           const QWidget* widget) const override {
+        QSize item = QProxyStyle::sizeFromContents(type, option, size, widget);
+        if (type == CT_MenuItem) item.rwidth() += item.height() * 4 / 5;
+        return item;
+    }
 };
 
 }  // namespace
@@ -64,6 +75,8 @@ void prepare_application(QApplication& app) {
     if (translator->load("qtbase_ja", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(translator);
 }
+
+int application_zoom() { return g_zoom; }
 
 void zoom_application(int zoom) {
     if (zoom == g_zoom) return;

@@ -32,9 +32,13 @@ QFont font_for(const TextStyle& style, int zoom = 1);
 // The parts of the look every window shares, at a zoom: the default font,
 // which the menu bar and the message boxes use, and the style's own sizes.
 void zoom_application(int zoom);
+int application_zoom();  // the zoom they are at
 
 // The colour a caption, a readout or the preview line is drawn in.
 QColor colour_of(Tint tint);
+
+// The battle area's sky, which the ships' pictures are drawn on too.
+inline constexpr QRgb kSkyColour = qRgb(224, 240, 255);
 
 // A caption as Qt shows it: captions break lines with "\r\n", and a lone "\r"
 // or "\n" breaks too rather than showing as a stray character.

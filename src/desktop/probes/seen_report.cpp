@@ -4,10 +4,13 @@
 #include <QEvent>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPushButton>
+#include <cmath>
 #include <cstdio>
 #include <string>
 
 #include "game/desktop_game.h"
+#include "window/battle_area.h"
 
 namespace cirrovane::desktop {
 
@@ -23,8 +26,12 @@ class SeenReport final : public QObject {
     SeenReport(DesktopGame& game, QObject* parent) : QObject(parent), game_(game) {
         prompt_ = qobject_cast<QLabel*>(game.window().widget(Widget::OrderPrompt));
         turn_ = qobject_cast<QLabel*>(game.window().widget(Widget::TurnReadout));
+        booster_ = qobject_cast<QPushButton*>(game.window().widget(Widget::UseBooster));
+        area_ = game.window().battle_area();
         prompt_->installEventFilter(this);
         turn_->installEventFilter(this);
+        booster_->installEventFilter(this);
+        area_->installEventFilter(this);
         qApp->installEventFilter(this);
         QObject::connect(&game.window(), &MainWindow::closing, this, [this] { on_end(); });
         QObject::connect(qApp, &QCoreApplication::aboutToQuit, this, [this] { on_end(); });
@@ -34,6 +41,13 @@ class SeenReport final : public QObject {
         if (event->type() == QEvent::Paint) {
             if (watched == prompt_) seen("prompt", prompt_->text(), prompt_shown_);
             if (watched == turn_) seen("turn", turn_->text(), turn_shown_);
+            if (watched == booster_) seen("booster", booster_->text(), booster_shown_);
+            // The sight is drawn only while the area has the keys.
+            if (watched == area_ && area_->hasFocus()) {
+                const Point at = game_.session().ui().cursor;
+                seen("sight", QString("%1 %2").arg(std::lround(at.x)).arg(std::lround(at.y)),
+                     sight_shown_);
+            }
         } else if (event->type() == QEvent::Show) {
             if (auto* box = qobject_cast<QMessageBox*>(watched)) print("box", box->windowTitle());
         }
@@ -56,7 +70,9 @@ class SeenReport final : public QObject {
     DesktopGame& game_;
     QLabel* prompt_ = nullptr;
     QLabel* turn_ = nullptr;
-    QString prompt_shown_, turn_shown_;
+    QPushButton* booster_ = nullptr;
+    QWidget* area_ = nullptr;
+    QString prompt_shown_, turn_shown_, booster_shown_, sight_shown_;
     bool ended_ = false;
 };
 

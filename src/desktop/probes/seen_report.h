@@ -8,6 +8,8 @@ class DesktopGame;
 // line on standard output for what the player sees, as it is drawn.
 //   "prompt <caption>"       the order prompt drawn with a new caption
 //   "turn <caption>"         the turn readout drawn with a new caption
+//   "booster <caption>"      the ブースター button drawn with a new caption
+//   "sight <x> <y>"          the keyboard's sight drawn at a new place
 //   "box <title>"            a message box shown over the window
 //   "interrupted <caption>"  the window closed, or a signal came, in the
 //                            middle of a turn; the prompt's caption then

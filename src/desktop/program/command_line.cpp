@@ -25,9 +25,10 @@ int flushed(int status) {
 CommandLine handle_command_line(const QStringList& arguments) {
     QCommandLineParser parser;
     parser.setApplicationDescription(
-        "Turn-based airship artillery. Saves to spdata.txt in the current folder and\n"
-        "reads ship pictures from there (else from its data folder); with\n"
-        "--player-folder, in $XDG_DATA_HOME/cirrovane (~/.local/share/cirrovane).");
+        "Turn-based airship artillery. Saves to spdata.txt in the current folder, or\n"
+        "with --player-folder in $XDG_DATA_HOME/cirrovane (~/.local/share/cirrovane).\n"
+        "To draw your own enemy ships, put pictures named ship2.bmp to ship6.bmp in\n"
+        "that folder; without them the game draws its own.");
     // Qt's own help option would also offer the toolkit's options, which this
     // program refuses.
     const QCommandLineOption help({"h", "help"}, "Displays this help and exits.");

@@ -6,12 +6,16 @@
 
 #include "files/player_folder.h"
 #include "files/program_folder.h"
+#include "files/remembered_zoom.h"
 #include "game/desktop_game.h"
 #include "look/app_setup.h"
-#include "look/zoom_setting.h"
+#include "look/font_check.h"
 #include "probes/first_paint.h"
 #include "probes/seen_report.h"
+#include "program/clock_seed.h"
 #include "program/command_line.h"
+#include "program/display_check.h"
+#include "program/failed_writes.h"
 #include "program/quit_signals.h"
 #include "state/random_source.h"
 
@@ -27,6 +31,7 @@ int main(int argc, char** argv) {
         arguments << QString::fromLocal8Bit(argv[i]);
     const CommandLine command = handle_command_line(arguments);
     if (command.exit_status >= 0) return command.exit_status;
+    let_failed_writes_fail();
     // Found before the current folder changes: argv[0] may be relative to it.
     const std::string data_folder = installed_data_folder(argv[0]);
     if (command.player_folder) {
@@ -39,16 +44,21 @@ int main(int argc, char** argv) {
         }
     }
 
+    if (const std::string problem = display_problem(); !problem.empty()) {
+        std::fprintf(stderr, "cirrovane: %s\n", problem.c_str());
+        return 1;
+    }
     prepare_platform();
     QApplication app(argc, argv);
     prepare_application(app);
+    say_if_japanese_font_missing();
     quit_on_termination_signals(&app);
 
-    cirrovane::SeededRandom random(cirrovane::SeededRandom::clock_seed());
+    cirrovane::SeededRandom random(clock_seed());
     DesktopGame game(random);
     game.pictures().set_data_folder(data_folder);
     game.start();
-    game.window().set_zoom(starting_zoom(game.window()));
+    game.window().set_zoom(game.window().zoom_to_open_at(remembered_zoom()));
     // What the tests of the real program and the benchmark watch for.
     if (!qEnvironmentVariableIsEmpty("CIRROVANE_REPORT_FIRST_PAINT"))
         report_first_paint(game.window());

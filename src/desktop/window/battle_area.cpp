@@ -40,8 +40,6 @@ constexpr int kCrosshairGap = 2;
 constexpr int kCursorStep = 1;
 constexpr int kCursorLeap = 10;
 
-const QColor kSky(224, 240, 255);
-
 // Text and wide lines reach a little past their boxes (italic overhang,
 // pen width), so repaints take in a margin.
 constexpr int kMargin = 3;
@@ -95,14 +93,18 @@ void BattleArea::render(const BattleAreaModel& model) {
     const bool repaint_all = pictures_.generation() != picture_generation_;
     picture_generation_ = pictures_.generation();
 
-    for (std::size_t s = 0; s < kShipSlots; ++s)
-        show_sprite(items_[s], model.ships[s]);
+    // The ships and their labels in the model's order, bottom first.
+    const auto slot = [&model](std::size_t i) {
+        return static_cast<std::size_t>(std::clamp(model.ship_order[i], 0, kShipSlots - 1));
+    };
+    for (std::size_t i = 0; i < kShipSlots; ++i)
+        show_sprite(items_[i], model.ships[slot(i)]);
     show_sprite(items_[kGhost], model.ghost);
     for (std::size_t k = 0; k < model.shells.size(); ++k)
         show_sprite(items_[kFirstShell + k], model.shells[k]);
     show_sprite(items_[kBlast], model.blast);
-    for (std::size_t s = 0; s < kShipSlots; ++s)
-        show_text(items_[kFirstLabel + s], model.ship_labels[s]);
+    for (std::size_t i = 0; i < kShipSlots; ++i)
+        show_text(items_[kFirstLabel + i], model.ship_labels[slot(i)]);
     show_line(items_[kPreview], model.preview);
     show_text(items_[kDamage], model.damage);
     show_text(items_[kBoard], model.board);
@@ -232,7 +234,7 @@ void BattleArea::show_crosshair(Item& item, const Crosshair& cursor) {
 
 void BattleArea::paintEvent(QPaintEvent* event) {
     QPainter p(this);
-    p.fillRect(event->rect(), kSky);
+    p.fillRect(event->rect(), QColor(kSkyColour));
     const QRegion& region = event->region();
     // Everything is placed in battle-area pixels; the zoom is the painter's.
     // Text under it is drawn from its outlines at the larger size.

@@ -2,12 +2,15 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
+#include <QWindow>
 #include <algorithm>
 #include <optional>
 #include <utility>
@@ -15,8 +18,10 @@
 #include <vector>
 
 #include "files/picture_store.h"
+#include "files/remembered_zoom.h"
 #include "look/app_setup.h"
-#include "look/zoom_setting.h"
+#include "look/first_zoom.h"
+#include "look/zoom_fit.h"
 #include "screen/compose.h"
 #include "window/battle_area.h"
 #include "window/shell_option.h"
@@ -106,6 +111,10 @@ void MainWindow::set_zoom(int zoom) {
     if (zoom != zoom_) {
         zoom_ = zoom;
         zoom_application(zoom);
+        // Set on the menu bar itself: Qt's menu bar measures its items again
+        // for a font of its own, but not for the application's, and the
+        // window would keep it as tall as before.
+        menuBar()->setFont(font_for(TextStyle{}, zoom));
         client_->setFixedSize(kClientWidth * zoom, kClientHeight * zoom);
         for (const WidgetPlan& plan : window_layout())
             lay_out_widget(plan);
@@ -114,6 +123,60 @@ void MainWindow::set_zoom(int zoom) {
     // Also when the zoom stays: Qt unchecks an item chosen again.
     for (int z = 1; z <= kMostZoom; ++z)
         zoom_items_[static_cast<std::size_t>(z - 1)]->setChecked(z == zoom);
+    offer_fitting_zooms();
+}
+
+QSize MainWindow::size_at(int zoom) const {
+    // The client area grows by the zoom, the menu bar by its text alone, and
+    // the window system's frame not at all.
+    const int text_now = QFontMetrics(font_for(TextStyle{}, zoom_)).height();
+    const int text_then = QFontMetrics(font_for(TextStyle{}, zoom)).height();
+    const int menu_bar = menuBar()->sizeHint().height() - text_now + text_then;
+    const QSize frame = frameGeometry().size() - geometry().size();
+    return QSize(kClientWidth * zoom, kClientHeight * zoom + menu_bar) + frame;
+}
+
+int MainWindow::largest_zoom() const {
+    const QScreen* on = screen();
+    if (on == nullptr) return 1;
+    const QSize available = on->availableGeometry().size();
+    return largest_fitting_zoom({available.width(), available.height()}, [this](int zoom) {
+        const QSize size = size_at(zoom);
+        return OuterSize{size.width(), size.height()};
+    });
+}
+
+int MainWindow::zoom_to_open_at(std::optional<int> remembered) const {
+    const QScreen* on = screen();
+    if (on == nullptr) return 1;
+    const QSize available = on->availableGeometry().size();
+    const QSize one = size_at(1);
+    return zoom_to_start(
+        remembered, first_zoom(available.width(), available.height(), one.width(), one.height()),
+        largest_zoom());
+}
+
+void MainWindow::offer_fitting_zooms() {
+    const int largest = largest_zoom();
+    // Disabled rather than hidden, so that the menu keeps its shape.
+    for (int z = 1; z <= kMostZoom; ++z)
+        zoom_items_[static_cast<std::size_t>(z - 1)]->setEnabled(z <= largest);
+}
+
+void MainWindow::fit_screen() {
+    // Not remembered: the player's choice still holds on the larger screen.
+    const int largest = largest_zoom();
+    if (zoom_ > largest) set_zoom(largest);
+    offer_fitting_zooms();
+}
+
+void MainWindow::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (!watching_screen_ && windowHandle() != nullptr) {
+        watching_screen_ = true;
+        connect(windowHandle(), &QWindow::screenChanged, this, [this] { fit_screen(); });
+    }
+    offer_fitting_zooms();
 }
 
 void MainWindow::lay_out_widget(const WidgetPlan& plan) {
@@ -130,24 +193,19 @@ void MainWindow::lay_out_widget(const WidgetPlan& plan) {
 }
 
 void MainWindow::choose_zoom(int zoom) {
-    set_zoom(zoom);
+    set_zoom(std::min(zoom, largest_zoom()));
     remember_zoom(zoom_);
 }
 
 MainWindow::~MainWindow() = default;
 
-// Tab visits the controls in the order they are made: the refit panel column
-// by column, then the control panel as it reads, the booster and the repair
-// kits, the shell choice, start over and quit. The battle area is made last,
-// so that it comes last and the window opens with the focus on the first
-// button of the panel.
+// Tab visits the controls in the order they are made, the layout's: the
+// battle area first, where play starts and where the window opens with the
+// focus; then the panels as they read, column by column: the refit panel's
+// buttons, or the booster and the repair kit, the shell choice, start over
+// and quit.
 void MainWindow::build_widgets() {
-    std::vector<const WidgetPlan*> order;
-    for (const WidgetPlan& plan : window_layout())
-        if (plan.kind != WidgetKind::BattleArea) order.push_back(&plan);
-    order.push_back(&plan_of(Widget::BattleArea));
-    for (const WidgetPlan* made : order) {
-        const WidgetPlan& plan = *made;
+    for (const WidgetPlan& plan : window_layout()) {
         QWidget* w = make_widget(plan);
         w->setObjectName(plan.object_name);
         widgets_[index_of(plan.widget)] = w;
@@ -175,6 +233,9 @@ QWidget* MainWindow::make_widget(const WidgetPlan& plan) {
             return battle_;
         case WidgetKind::Button: {
             auto* button = new QPushButton(parent);
+            // Enter presses a focused button, as Space does; in a main window
+            // Qt leaves Enter to the window otherwise.
+            button->setAutoDefault(true);
             if (const std::optional<Input> order = order_of(plan.widget))
                 connect(button, &QPushButton::clicked, this, [this, o = *order] { submit_(o); });
             return button;
@@ -231,7 +292,7 @@ void MainWindow::build_menus() {
                                        "speed_rather_fast", "speed_fast"};
     for (std::size_t i = 0; i < kAnimationSpeeds; ++i) {
         const auto choice = static_cast<AnimationSpeed>(i);
-        QAction* item = speed_menu->addAction(speed_caption(choice));
+        QAction* item = speed_menu->addAction(animation_speed_caption(choice));
         item->setObjectName(speed_names[i]);
         item->setCheckable(true);
         connect(item, &QAction::triggered, this, [this, choice] { submit_(ChooseSpeed{choice}); });
@@ -245,6 +306,7 @@ void MainWindow::build_menus() {
 void MainWindow::build_view_menu() {
     QMenu* view_menu = menuBar()->addMenu(kViewMenu);
     view_menu->setObjectName("view_menu");
+    connect(view_menu, &QMenu::aboutToShow, this, [this] { offer_fitting_zooms(); });
     for (int z = 1; z <= kMostZoom; ++z) {
         QAction* item = view_menu->addAction(zoom_caption(z));
         item->setObjectName(QStringLiteral("zoom_%1").arg(z));
@@ -271,6 +333,12 @@ void MainWindow::render(const ScreenModel& screen) {
     for (const WidgetPlan& plan : window_layout())
         render_widget(plan, screen[plan.widget], first);
     battle_->render(screen.battle);
+    // Whenever play starts anew, the keys start in the battle area; on the
+    // refit screen, with the area hidden, the panel keeps them.
+    if (screen.battle.keys_home != shown_.battle.keys_home) {
+        if (battle_->isVisibleTo(this)) battle_->setFocus(Qt::OtherFocusReason);
+        shown_.battle.keys_home = screen.battle.keys_home;
+    }
     // Compared with the menu itself: Qt toggles a checkable item when it is
     // chosen, before the game has decided where the check mark goes.
     for (std::size_t i = 0; i < kAnimationSpeeds; ++i) {

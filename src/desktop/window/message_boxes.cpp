@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "look/app_setup.h"
+#include "look/message_box_zoom.h"
 
 namespace cirrovane::desktop {
 
@@ -50,6 +51,8 @@ void MessageBoxes::open(const MessageBox& box) {
         // Closing the box is the cautious answer.
         shown->setEscapeButton(QMessageBox::No);
     }
+    // As large as the window, as a whole.
+    zoom_message_box(*shown, application_zoom());
     up_ = shown;
     QObject::connect(shown, &QMessageBox::finished, window_, [this, shown] {
         if (up_ != shown) return;

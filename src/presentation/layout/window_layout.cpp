@@ -51,7 +51,7 @@ constexpr std::array<WidgetPlan, kWidgets> kLayout{{
     {W::BattleArea,
      K::BattleArea,
      W::BattleFrame,
-     {8, 16, 400, 200},
+     {8, 16, kBattleWidth, kBattleHeight},
      "",
      {},
      Tint::Black,
@@ -126,8 +126,8 @@ constexpr std::array<std::pair<Widget, RefitItem>, kRefitItems> kBuyButtons{{
     {W::BuyBooster, RefitItem::Booster},
 }};
 
-constexpr std::array<const char*, kAnimationSpeeds> kSpeedCaptions{"遅", "やや遅", "普通", "やや速",
-                                                                   "速"};
+constexpr std::array<const char*, kAnimationSpeeds> kAnimationSpeedCaptions{"遅", "やや遅", "普通",
+                                                                            "やや速", "速"};
 
 constexpr std::array<const char*, kMostZoom> kZoomCaptions{"等倍", "2倍", "3倍", "4倍"};
 
@@ -162,7 +162,22 @@ Widget option_for(ShellKind kind) {
     return W::NormalShell;
 }
 
-const char* speed_caption(AnimationSpeed speed) { return kSpeedCaptions[index_of(speed)]; }
+const char* animation_speed_caption(AnimationSpeed speed) {
+    return kAnimationSpeedCaptions[index_of(speed)];
+}
+
+int label_width(std::string_view text) {
+    int width = 0;
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        // A character's first byte: ASCII is narrow, anything else wide.
+        if (byte < 0x80)
+            width += kLabelNarrowWidth;
+        else if (byte >= 0xC0)
+            width += kLabelWideWidth;
+    }
+    return width;
+}
 
 const char* zoom_caption(int zoom) {
     return kZoomCaptions[static_cast<std::size_t>(std::clamp(zoom, 1, kMostZoom) - 1)];

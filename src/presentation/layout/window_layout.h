@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <span>
+#include <string_view>
 
 #include "state/game_state.h"
 
@@ -112,15 +113,15 @@ inline constexpr const char* kQuitItem = "終了";
 inline constexpr const char* kExportItem = "ファイルへ書出し";
 inline constexpr const char* kImportItem = "ファイルから読込み";
 inline constexpr const char* kSpeedMenu = "速度";
-const char* speed_caption(AnimationSpeed speed);
+// The 速度 menu's items: 遅 to 速, the speed of the animation.
+const char* animation_speed_caption(AnimationSpeed speed);
 // The view menu: the whole window at one to four times its size.
 inline constexpr const char* kViewMenu = "表示";
 inline constexpr int kMostZoom = 4;
 const char* zoom_caption(int zoom);  // "等倍", "2倍" …; zoom from 1 to kMostZoom
 
-// The battle area's things: their sizes, and the board's place.
-inline constexpr int kBattleWidth = 400;
-inline constexpr int kBattleHeight = 200;
+// The battle area's things (the area's own size is the rules'): their sizes,
+// and the board's place.
 inline constexpr int kShellSize = 7;
 inline constexpr int kBlastSize = 16;
 inline constexpr int kGhostSize = 16;
@@ -128,6 +129,16 @@ inline constexpr float kBoardLeft = 160, kBoardTop = 96;
 inline constexpr TextStyle kBoardStyle{Face::Gothic, 15.75f, false, true};
 inline constexpr TextStyle kDamageStyle{Face::Gothic, 9.75f, true, false};
 inline constexpr int kPreviewLineWidth = 2;
+
+// A ship label's box, for keeping labels apart where ships overlap. The
+// presentation has no fonts: it takes the window's usual face (12 pixels, 9 pt
+// at 96 dpi) at its widest, a line 15 pixels high, a digit or a sign at most
+// 8 pixels wide and a mark such as "▲" at most 12. The desktop's tests hold
+// its real font to these.
+inline constexpr int kLabelHeight = 15;
+inline constexpr int kLabelNarrowWidth = 8;
+inline constexpr int kLabelWideWidth = 12;
+int label_width(std::string_view text);
 inline constexpr const char* kBattleAreaName = "戦闘空域";
 
 }  // namespace cirrovane

@@ -37,7 +37,7 @@ std::string durability_caption(const Ship& ship) {
     return with_number("耐久 ", ship.durability - ship.damage);
 }
 std::string fuel_caption(whole fuel) { return with_number("燃料 ", fuel); }
-std::string speed_caption_of(whole speed) { return with_number("船速 ", speed); }
+std::string speed_readout_caption(whole speed) { return with_number("船速 ", speed); }
 std::string power_caption(whole power) { return with_number("威力 ", power); }
 std::string range_caption(whole range) { return with_number("射程 ", range); }
 std::string guns_caption(whole guns) { return with_number("砲数 ", guns); }

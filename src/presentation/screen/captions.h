@@ -17,7 +17,7 @@ std::string turn_caption(whole turn);
 std::string score_caption(whole score);
 std::string durability_caption(const Ship& ship);  // what is left of it
 std::string fuel_caption(whole fuel);
-std::string speed_caption_of(whole speed);
+std::string speed_readout_caption(whole speed);  // the ship's speed, 船速
 std::string power_caption(whole power);
 std::string range_caption(whole range);
 std::string guns_caption(whole guns);

@@ -1,5 +1,6 @@
 #include "screen/compose.h"
 
+#include <array>
 #include <cmath>
 
 #include "battle/items.h"
@@ -36,7 +37,7 @@ void compose_panel(const GameState& state, const UiState& ui, ScreenModel& out) 
     set(out[Widget::DurabilityReadout], durability_caption(ship),
         hurt > 0.8 ? Tint::Red : Tint::Black);
     set(out[Widget::FuelReadout], fuel_caption(ship.fuel), ship.fuel > 9 ? Tint::Black : Tint::Red);
-    set(out[Widget::SpeedReadout], speed_caption_of(ship.speed));
+    set(out[Widget::SpeedReadout], speed_readout_caption(ship.speed));
     set(out[Widget::ScoreReadout], score_caption(state.score), Tint::Blue);
     set(out[Widget::PowerReadout], power_caption(ship.power));
     set(out[Widget::RangeReadout], range_caption(ship.range));
@@ -57,6 +58,44 @@ void compose_refit(const UiState& ui, ScreenModel& out) {
             break;
     }
     out[Widget::ConfirmPurchase].shown = ui.confirm_shown;
+}
+
+bool covers(const PlacedText& a, const PlacedText& b) {
+    return a.left < b.left + static_cast<float>(label_width(b.text)) &&
+           b.left < a.left + static_cast<float>(label_width(a.text)) &&
+           a.top < b.top + kLabelHeight && b.top < a.top + kLabelHeight;
+}
+
+// Labels are placed from the top of the drawing order down, so the player's
+// stays beside its ship. Each next one moves up a label's height at a time
+// while it would cover a label already placed; where that would take it out
+// of the top of the area, it moves down from its place instead.
+void keep_labels_apart(BattleAreaModel& out) {
+    std::array<const PlacedText*, kShipSlots> placed{};
+    std::size_t count = 0;
+    const auto free = [&](const PlacedText& label) {
+        for (std::size_t i = 0; i < count; ++i)
+            if (covers(label, *placed[i])) return false;
+        return true;
+    };
+    for (auto slot = out.ship_order.rbegin(); slot != out.ship_order.rend(); ++slot) {
+        PlacedText& label = out.ship_labels[static_cast<std::size_t>(*slot)];
+        if (!label.shown) continue;
+        const float natural = label.top;
+        // Every label placed can stand in the way of two steps at most.
+        constexpr int kMostSteps = 2 * kShipSlots;
+        int step = 0;
+        while (!free(label) && step < kMostSteps && label.top - kLabelHeight >= 0) {
+            label.top -= kLabelHeight;
+            ++step;
+        }
+        if (!free(label)) {
+            label.top = natural;
+            for (step = 0; !free(label) && step < kMostSteps; ++step)
+                label.top += kLabelHeight;
+        }
+        placed[count++] = &label;
+    }
 }
 
 void compose_battle(const GameState& state, const UiState& ui, BattleAreaModel& out) {
@@ -86,7 +125,9 @@ void compose_battle(const GameState& state, const UiState& ui, BattleAreaModel& 
     out.board.text = scene.board == BattleScene::Board::Results    ? results_board(scene.results)
                      : scene.board == BattleScene::Board::GameOver ? kGameOverBoard
                                                                    : kBoardAtStart;
+    keep_labels_apart(out);
     out.fleet_placed = scene.fleet_placed;
+    out.keys_home = ui.cursor_homed;
     // Shown while the game waits for an order: in a turn, keys wait for its
     // end.
     out.cursor = {ui.cursor.x, ui.cursor.y, awaiting_order(state, ui)};

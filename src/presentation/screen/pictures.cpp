@@ -22,21 +22,4 @@ Picture picture_of(Hull hull) {
     return Picture::Enemy;
 }
 
-const char* picture_file(Picture picture) {
-    switch (picture) {
-        case Picture::Cutter:
-            return "ship2.bmp";
-        case Picture::Skiff:
-            return "ship3.bmp";
-        case Picture::Frigate:
-            return "ship4.bmp";
-        case Picture::Cruiser:
-            return "ship5.bmp";
-        case Picture::Dreadnought:
-            return "ship6.bmp";
-        default:
-            return nullptr;
-    }
-}
-
 }  // namespace cirrovane

@@ -25,8 +25,6 @@ enum class Picture : std::uint8_t {
     Dreadnought,
 };
 Picture picture_of(Hull hull);
-// "ship2.bmp" to "ship6.bmp" for the enemy types; nullptr for the game's own.
-const char* picture_file(Picture picture);
 
 struct Sprite {
     Picture picture = Picture::Enemy;
@@ -61,10 +59,16 @@ struct Crosshair {
 // Everything drawn in the battle area, bottom first as listed.
 struct BattleAreaModel {
     std::array<Sprite, kShipSlots> ships;
+    // The slots in the order their ships, and then their labels, are drawn,
+    // bottom first: the escorts from the last slot up, the flagship, and the
+    // player's ship on top, so that an enemy steering onto it never hides it.
+    std::array<int, kShipSlots> ship_order{5, 4, 3, 2, 1, 0};
     Sprite ghost;  // where the move order would take the player
     std::array<Sprite, kShipSlots * kMostGuns> shells;
     Sprite blast;
-    std::array<PlacedText, kShipSlots> ship_labels;  // black
+    // Black; each beside its ship, moved up (or, at the top, down) by a
+    // label's height while it would cover a label drawn above it.
+    std::array<PlacedText, kShipSlots> ship_labels;
     PreviewLine preview;
     PlacedText damage;  // red, in the damage style
     PlacedText board;   // centred, in the board style
@@ -72,6 +76,10 @@ struct BattleAreaModel {
     // Goes up whenever a fleet is placed: the enemy pictures are read again,
     // so a picture a player has replaced shows from the next stage on.
     unsigned fleet_placed = 0;
+    // Goes up whenever the game waits for a move order anew: at a new game,
+    // after a turn, a load or on a new stage. The battle area then takes the
+    // keyboard's focus, so that the keys start where play starts.
+    unsigned keys_home = 0;
     friend bool operator==(const BattleAreaModel&, const BattleAreaModel&) = default;
 };
 

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "battle/angle.h"
+#include "battle/reach.h"
 #include "layout/window_layout.h"
 #include "screen/battle_scene.h"
 #include "screen/captions.h"
@@ -30,6 +30,7 @@ struct UiState {
     // mouse moves it too, and it goes back to the player's ship whenever the
     // game waits for a move order anew.
     Point cursor;
+    unsigned cursor_homed = 0;  // how often it went back to the ship
 
     // The refit description: its first words, an item as it was offered
     // (with the price it had then), or nothing after a purchase.

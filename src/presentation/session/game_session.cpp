@@ -19,7 +19,9 @@ namespace {
 
 // The preview keeps 10 pixels inside the battle area; the order itself does
 // not.
-constexpr float kPreviewMinX = 10, kPreviewMaxX = 390, kPreviewMinY = 10, kPreviewMaxY = 190;
+constexpr float kPreviewMargin = 10;
+constexpr float kPreviewMinX = kPreviewMargin, kPreviewMaxX = kBattleWidth - kPreviewMargin;
+constexpr float kPreviewMinY = kPreviewMargin, kPreviewMaxY = kBattleHeight - kPreviewMargin;
 constexpr double kAimLineShare = 0.1;  // the aim line is a tenth of the range long
 
 template <class... Fs>
@@ -78,7 +80,12 @@ void GameSession::handle(const Input& input) {
                    [this](const UseBooster&) { arm_booster(state_); },
                    [this](const ChooseShell& s) { choose_shell(state_, s.kind); },
                    [this](const MoveCursor& m) { move_cursor(m.dx, m.dy); },
-                   [this](const OrderAtCursor&) { on_battle_click(ui_.cursor); },
+                   [this](const OrderAtCursor&) {
+                       const bool moving = state_.phase == Phase::Move;
+                       on_battle_click(ui_.cursor);
+                       // The keys aim from where they gave the move order.
+                       if (moving && state_.phase == Phase::Attack) preview_aim(ui_.cursor);
+                   },
                    [this](const Answer& a) { answer(a.yes); },
                },
                input);
@@ -205,12 +212,13 @@ void GameSession::place_cursor(Point at) {
     const auto inside = [](float v, float size) {
         return std::isnan(v) ? 0.0f : std::clamp(v, 0.0f, size - 1);
     };
-    ui_.cursor = {inside(at.x, kSkyWidth), inside(at.y, kSkyHeight)};
+    ui_.cursor = {inside(at.x, kBattleWidth), inside(at.y, kBattleHeight)};
 }
 
 void GameSession::cursor_to_player() {
     const Ship& ship = player(state_);
     place_cursor({ship.x, ship.y});
+    ++ui_.cursor_homed;
 }
 
 void GameSession::preview_move(Point at) {

@@ -2,7 +2,7 @@
 
 #include <variant>
 
-#include "battle/angle.h"
+#include "battle/reach.h"
 #include "state/game_state.h"
 
 namespace cirrovane {

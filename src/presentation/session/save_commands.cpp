@@ -6,6 +6,7 @@
 #include "savefile/save_file.h"
 #include "screen/battle_scene.h"
 #include "session/game_session.h"
+#include "session/save_messages.h"
 
 namespace cirrovane {
 
@@ -17,29 +18,6 @@ constexpr const char* kLoadTitle = "データ読込";
 // A save file is a little over a hundred bytes; anything far bigger is not
 // one, and is refused before it is read into memory.
 constexpr std::size_t kMostSaveBytes = 4096;
-
-// Every message about the save file, for saving and loading alike.
-std::string file_problem(FileProblem problem) {
-    const std::string file = std::string("セーブデータ ") + kSaveFileName;
-    switch (problem) {
-        case FileProblem::NotFound:
-            return file + " が見つかりません";
-        case FileProblem::NotAFile:
-            return file + " はファイルではないため読込めません";
-        case FileProblem::TooLarge:
-            return file + " は大きすぎるため読込めません";
-        case FileProblem::ForeignLink:
-            return file + " は他のユーザーのリンクのため使えません";
-        case FileProblem::WriteFailed:
-            return file + " に保存できませんでした（前のセーブデータはそのままです）";
-        case FileProblem::Unconfirmed:
-            return file + " に保存しましたが、ディスクへの書込みを確認できませんでした";
-        case FileProblem::None:
-        case FileProblem::Unreadable:
-            break;
-    }
-    return file + " を読込めませんでした";
-}
 
 // A missing file and a save that may not have reached the disk are warnings;
 // the game goes on as before either way.
@@ -69,7 +47,7 @@ void GameSession::ask_to_save() {
 void GameSession::save_now() {
     const FileProblem problem = host_.write_save(format_save(record_of(state_)));
     if (problem != FileProblem::None)
-        put_up({file_problem(problem), kSaveTitle, problem_icon(problem)});
+        put_up({file_problem_message(problem), kSaveTitle, problem_icon(problem)});
 }
 
 void GameSession::ask_to_load() {
@@ -81,13 +59,13 @@ void GameSession::load_now() {
     // file leaves the game exactly as it was.
     const SaveFileText file = host_.read_save(kMostSaveBytes);
     if (file.problem != FileProblem::None) {
-        put_up(
-            {looked_in(host_, file_problem(file.problem)), kLoadTitle, problem_icon(file.problem)});
+        put_up({looked_in(host_, file_problem_message(file.problem)), kLoadTitle,
+                problem_icon(file.problem)});
         return;
     }
     const std::variant<SaveRecord, SaveError> parsed = parse_save(file.bytes);
     if (const SaveError* error = std::get_if<SaveError>(&parsed)) {
-        put_up({looked_in(host_, error->message), kLoadTitle, MessageIcon::Error});
+        put_up({looked_in(host_, save_error_message(*error)), kLoadTitle, MessageIcon::Error});
         return;
     }
     load_game(state_, std::get<SaveRecord>(parsed), random_);

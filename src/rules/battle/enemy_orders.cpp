@@ -3,12 +3,15 @@
 #include <algorithm>
 #include <cmath>
 
-#include "battle/angle.h"
+#include "battle/reach.h"
 #include "state/portable_math.h"
 
 namespace cirrovane {
 
 namespace {
+
+// An enemy steers no nearer than this to an edge of the battle area.
+constexpr double kKeepOut = 20;
 
 std::span<Ship> enemies(GameState& state) { return ships_in_play(state).subspan(1); }
 
@@ -27,13 +30,13 @@ void enemy_move(GameState& state, RandomSource& random) {
         const float r1 = random.next();
         const float a =
             static_cast<float>(angle_to(target.y - ship.y, target.x - ship.x) + 2.0 * r1 - 1);
-        const double reach = ship.speed * (ship.fuel <= 0 ? 0.2 : 1.0);
+        const double reach = ship.speed * (ship.fuel <= 0 ? kEmptyTankShare : 1.0);
         const double x =
             ship.x + static_cast<float>(portable_cos(a)) * reach * std::sqrt(random.next());
         const double y =
             ship.y + static_cast<float>(portable_sin(a)) * reach * std::sqrt(random.next());
-        ship.dest_x = static_cast<float>(std::clamp(x, 20.0, 380.0));
-        ship.dest_y = static_cast<float>(std::clamp(y, 20.0, 180.0));
+        ship.dest_x = static_cast<float>(std::clamp(x, kKeepOut, kBattleWidth - kKeepOut));
+        ship.dest_y = static_cast<float>(std::clamp(y, kKeepOut, kBattleHeight - kKeepOut));
     }
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "battle/angle.h"
+#include "battle/reach.h"
 #include "state/game_state.h"
 
 namespace cirrovane {

@@ -82,9 +82,7 @@ void give_player_defaults(GameState& state) {
     state.repair_kits = 3;
     state.boosters = 3;
     state.bought.fill(0);
-    for (RefitItem fixed : {RefitItem::Fuel, RefitItem::SwallowShell, RefitItem::BurstShell,
-                            RefitItem::RepairKit, RefitItem::Booster})
-        state.price[index_of(fixed)] = 100;
+    set_fixed_prices(state);
 }
 
 void setup_stage(GameState& state, RandomSource& random) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "battle/angle.h"
+#include "battle/reach.h"
 #include "battle/timeline.h"
 #include "state/game_state.h"
 #include "state/random_source.h"

@@ -19,8 +19,8 @@ constexpr double kGravity = 9.8;
 std::int8_t slot(int s) { return static_cast<std::int8_t>(s); }
 
 bool in_bounds(const Shell& shell) {
-    return shell.x > -20 && shell.x < kSkyWidth + 30 && shell.y < kSkyHeight + 30 &&
-           shell.y > -kSkyHeight;
+    return shell.x > -20 && shell.x < kBattleWidth + 30 && shell.y < kBattleHeight + 30 &&
+           shell.y > -kBattleHeight;
 }
 
 void show_shell(Timeline& timeline, int s, int g, const Shell& shell) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -10,20 +12,40 @@
 namespace cirrovane {
 
 inline constexpr const char* kSaveFileName = "spdata.txt";
+
+// The lines of the save file, in the file's order: line 1 holds the stage.
+enum class SaveLine : std::uint8_t {
+    Stage,
+    Durability,
+    Power,
+    Speed,
+    Range,
+    Guns,
+    Fuel,
+    SwallowShells,
+    BurstShells,
+    RepairKits,
+    Boosters,
+    Score,
+    BoughtDurability,
+    BoughtPower,
+    BoughtSpeed,
+    BoughtRange,
+    BoughtGuns,
+};
 inline constexpr int kSaveLines = 17;
 
-// The part of the game that a save keeps, in the order of the file's lines.
-// Everything else (damage, positions, the fleet, turn, phase) is rebuilt or
-// kept as it is when a save is loaded.
-struct SaveRecord {
-    whole stage = 0;
-    whole durability = 0, power = 0, speed = 0, range = 0, guns = 0, fuel = 0;
-    whole swallow_shells = 0, burst_shells = 0;
-    whole repair_kits = 0, boosters = 0;
-    whole score = 0;
-    whole bought_durability = 0, bought_power = 0, bought_speed = 0, bought_range = 0,
-          bought_guns = 0;
+constexpr int line_number(SaveLine line) { return static_cast<int>(line) + 1; }
 
+// The part of the game that a save keeps: one value for each line of the
+// file. Where each lives in the game, and what it may hold, is the save
+// format's own table (save_file.cpp). Everything else (damage, positions, the
+// fleet, turn, phase) is rebuilt or kept as it is when a save is loaded.
+struct SaveRecord {
+    std::array<whole, kSaveLines> values{};
+
+    constexpr whole& operator[](SaveLine line) { return values[index_of(line)]; }
+    constexpr whole operator[](SaveLine line) const { return values[index_of(line)]; }
     friend bool operator==(const SaveRecord&, const SaveRecord&) = default;
 };
 
@@ -34,10 +56,17 @@ enum class SaveProblem {
     InvalidValue,  // a number the game cannot play with, such as 6 guns
 };
 
+// What is wrong with a save's text, for the presentation to put in words.
 struct SaveError {
     SaveProblem problem = SaveProblem::TooFewLines;
-    int line = 0;         // 1 to 17; for TooFewLines the number of lines found
-    std::string message;  // for the player, in Japanese
+    int line = 0;  // 1 to 17; for TooFewLines the number of lines found
+    // The field at fault; for TooFewLines the first one missing.
+    SaveLine field = SaveLine::Stage;
+    // What the field may hold: for InvalidValue the least and most the game
+    // can play with, for OutOfRange those of a whole number; else 0.
+    whole least = 0, most = 0;
+
+    friend bool operator==(const SaveError&, const SaveError&) = default;
 };
 
 // The file's text: one number per line, each line ended by CR LF.
@@ -47,8 +76,9 @@ std::string format_save(const SaveRecord& record);
 // partial record, so a bad file cannot change the game halfway.
 std::variant<SaveRecord, SaveError> parse_save(std::string_view text);
 
+// The saved fields of a game, and the game with them written in: the 17
+// fields and nothing else.
 SaveRecord record_of(const GameState& state);
-// Writes the 17 saved fields and nothing else.
 void apply_record(const SaveRecord& record, GameState& state);
 
 // A load: the saved fields, then the refit screen on a fresh fleet of the

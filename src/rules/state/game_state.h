@@ -18,9 +18,11 @@ inline constexpr int kFlagship = 1;
 inline constexpr int kMostEnemies = 5;
 inline constexpr int kMostGuns = 5;
 
-// The battle area as the flight bounds see it.
-inline constexpr float kSkyWidth = 400;
-inline constexpr float kSkyHeight = 200;
+// The battle area, in pixels: where the ships move and the shells fly, and
+// the size the window shows it at. Everything else that depends on its size,
+// from the flight bounds to the largest ship picture, is worked out from it.
+inline constexpr int kBattleWidth = 400;
+inline constexpr int kBattleHeight = 200;
 
 // Where a turn stands.
 enum class Phase : std::uint8_t {

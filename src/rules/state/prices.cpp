@@ -1,21 +1,21 @@
 #include "state/prices.h"
 
+#include "state/refit_items.h"
+
 namespace cirrovane {
 
-namespace {
-
-void grow(GameState& state, RefitItem item, long long step) {
-    state.price[index_of(item)] = clamp_whole((state.bought[index_of(item)] + 2LL) * step);
+void update_prices(GameState& state) {
+    for (std::size_t i = 0; i < kRefitItems; ++i) {
+        const RefitItemRule& rule = rule_of(static_cast<RefitItem>(i));
+        if (rule.price_grows) state.price[i] = clamp_whole((state.bought[i] + 2LL) * rule.price);
+    }
 }
 
-}  // namespace
-
-void update_prices(GameState& state) {
-    grow(state, RefitItem::Durability, 100);
-    grow(state, RefitItem::Power, 100);
-    grow(state, RefitItem::Speed, 100);
-    grow(state, RefitItem::Range, 100);
-    grow(state, RefitItem::Gun, 400);
+void set_fixed_prices(GameState& state) {
+    for (std::size_t i = 0; i < kRefitItems; ++i) {
+        const RefitItemRule& rule = rule_of(static_cast<RefitItem>(i));
+        if (!rule.price_grows) state.price[i] = rule.price;
+    }
 }
 
 }  // namespace cirrovane

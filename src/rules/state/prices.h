@@ -4,8 +4,10 @@
 
 namespace cirrovane {
 
-// What each refit item costs: the five improvements grow by a step with each
-// purchase of them, the rest stay as a new game set them.
+// What each refit item costs (state/refit_items): the items whose price grows
+// go up by a step with each purchase of them; the rest keep the fixed price
+// a new game gives them.
 void update_prices(GameState& state);
+void set_fixed_prices(GameState& state);
 
 }  // namespace cirrovane

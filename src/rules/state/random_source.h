@@ -5,8 +5,8 @@
 
 namespace cirrovane {
 
-// Where the rules get their chance from. A game has one, seeded once; tests
-// hand in a scripted sequence instead.
+// Where the rules get their chance from. A game has one, seeded once by the
+// program that plays it; tests hand in a scripted sequence instead.
 class RandomSource {
   public:
     virtual ~RandomSource() = default;
@@ -31,9 +31,6 @@ class SeededRandom final : public RandomSource {
                                static_cast<std::uint32_t>(seed >> 32)};
         engine_.seed(sequence);
     }
-    // A seed from the system clock, as a new game at start-up wants.
-    static std::uint64_t clock_seed();
-
     float next() override { return unit_float(static_cast<std::uint32_t>(engine_())); }
 
   private:

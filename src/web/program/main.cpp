@@ -3,6 +3,8 @@
 // one of the functions below; nothing here runs on its own.
 #include <emscripten/emscripten.h>
 
+#include <chrono>
+#include <cstdint>
 #include <memory>
 
 #include "game/web_game.h"
@@ -24,6 +26,11 @@ struct PageGame {
 };
 
 PageGame* g_page = nullptr;
+
+// A seed from the clock, so that every visit plays a new game.
+std::uint64_t clock_seed() {
+    return static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
+}
 
 WebGame& game() { return g_page->game; }
 
@@ -122,7 +129,7 @@ int main() {
     fetch_pictures_and_font();
     const Viewport viewport = current_viewport();
     prepare_page();
-    g_page = new PageGame(seed_asked_for().value_or(SeededRandom::clock_seed()));
+    g_page = new PageGame(seed_asked_for().value_or(clock_seed()));
     watch_probes(game());
     game().fit(viewport);
     game().start();

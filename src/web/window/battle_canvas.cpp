@@ -31,6 +31,7 @@ void draw_text(const char* text, int left, int top, int pixels, int bold, int it
 void draw_line(double x1, double y1, double x2, double y2, int width, const char* colour,
                int scale);
 void fill_box(int left, int top, int width, int height, const char* colour, int scale);
+void take_focus(int index);
 }
 
 namespace {
@@ -96,6 +97,9 @@ void BattleCanvas::set_focused(bool focused) {
 }
 
 void BattleCanvas::render(const BattleAreaModel& model) {
+    // Wherever play starts anew the keys start in the battle area, as on the
+    // desktop: the area takes the focus.
+    if (have_model_ && model.keys_home != model_.keys_home) take_focus(kBattleArea);
     if (have_model_ && !stale_ && model == model_) return;
     model_ = model;
     have_model_ = true;
@@ -109,14 +113,15 @@ void BattleCanvas::paint() {
     ++paints_;
     const int s = scale_;
     clear_canvas();
-    for (const Sprite& ship : model_.ships)
-        draw_sprite(ship, s);
+    for (const int slot : model_.ship_order)
+        draw_sprite(model_.ships[static_cast<std::size_t>(slot)], s);
     draw_sprite(model_.ghost, s);
     for (const Sprite& shell : model_.shells)
         draw_sprite(shell, s);
     draw_sprite(model_.blast, s);
-    for (const PlacedText& label : model_.ship_labels)
-        draw_placed(label, TextStyle{}, Tint::Black, false, s);
+    for (const int slot : model_.ship_order)
+        draw_placed(model_.ship_labels[static_cast<std::size_t>(slot)], TextStyle{}, Tint::Black,
+                    false, s);
     const PreviewLine& line = model_.preview;
     draw_line(line.x1, line.y1, line.x2, line.y2, kPreviewLineWidth, css_colour(line.tint), s);
     draw_placed(model_.damage, kDamageStyle, Tint::Red, false, s);

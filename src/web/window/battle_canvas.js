@@ -107,6 +107,10 @@ mergeInto(LibraryManager.library, {
     paint.stroke();
   },
 
+  take_focus: function (index) {
+    globalThis.cv.controls[index].focus({preventScroll: true});
+  },
+
   fill_box: function (left, top, width, height, colour, scale) {
     const paint = globalThis.cv.paint;
     paint.fillStyle = UTF8ToString(colour);

@@ -69,7 +69,7 @@ Menus::Menus(MenuActions actions) : actions_(std::move(actions)) {
 
     add_menu(kSpeedMenu, "speed_menu");
     for (std::size_t i = 0; i < kAnimationSpeeds; ++i)
-        add_menu_item(speed_caption(static_cast<AnimationSpeed>(i)), kSpeedNames[i], "",
+        add_menu_item(animation_speed_caption(static_cast<AnimationSpeed>(i)), kSpeedNames[i], "",
                       kFirstSpeed + static_cast<int>(i), true);
 
     add_menu(kViewMenu, "view_menu");

@@ -5,6 +5,7 @@
 //
 //   fleet_probe [LOADS]          prints "peak_kb N"; LOADS defaults to 8
 //   fleet_probe --hostile DIR    writes five such pictures into DIR
+//   fleet_probe --icons DIR      writes five icons whose headers lie into DIR
 //
 // The random draws come from a fixed seed, so that every run sets up the same
 // fleets; under this one the eight loads of a stage-30 save bring every kind
@@ -25,6 +26,10 @@ int main(int argc, char** argv) {
     using namespace cirrovane;
     if (argc == 3 && std::string(argv[1]) == "--hostile") {
         testing::write_hostile_pictures(argv[2]);
+        return 0;
+    }
+    if (argc == 3 && std::string(argv[1]) == "--icons") {
+        cirrovane::testing::write_lying_icons(argv[2]);
         return 0;
     }
     const int loads = argc > 1 ? std::atoi(argv[1]) : 8;

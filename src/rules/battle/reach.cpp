@@ -1,4 +1,4 @@
-#include "battle/angle.h"
+#include "battle/reach.h"
 
 #include "state/portable_math.h"
 
@@ -17,11 +17,16 @@ float angle_to(float dy, float dx) {
     return dy == 0 ? static_cast<float>(kPi) : static_cast<float>(sign(dy) * kPi + slope);
 }
 
+double move_reach(const GameState& state) {
+    const Ship& ship = player(state);
+    double factor = ship.fuel > 0 ? 1 : kEmptyTankShare;
+    if (state.booster_armed) factor *= kBoosterFactor;
+    return ship.speed * factor;
+}
+
 Point reach_destination(const GameState& state, float x, float y) {
     const Ship& ship = player(state);
-    double factor = ship.fuel > 0 ? 1 : 0.2;
-    if (state.booster_armed) factor *= 2;
-    const double reach = ship.speed * factor;
+    const double reach = move_reach(state);
     const float a = angle_to(y - ship.y, x - ship.x);
     const double dist =
         portable_hypot(static_cast<double>(x) - ship.x, static_cast<double>(y) - ship.y);

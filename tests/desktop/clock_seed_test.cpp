@@ -2,14 +2,15 @@
 
 #include <algorithm>
 
+#include "program/clock_seed.h"
 #include "state/random_source.h"
 
 namespace cirrovane::desktop {
 namespace {
 
 // The generator the program seeds from the clock at start.
-TEST(ProgramRandom, SeededFromTheClockDrawsEvenlyBelowOne) {
-    SeededRandom random(SeededRandom::clock_seed());
+TEST(ClockSeed, TheGeneratorSeededFromItDrawsEvenlyBelowOne) {
+    SeededRandom random(clock_seed());
     float lowest = 1, highest = 0;
     for (int i = 0; i < 20000; ++i) {
         const float r = random.next();

@@ -78,7 +78,7 @@ TEST(Layout, EveryControlAndMenuIsBuiltWithItsCaption) {
         {AnimationSpeed::Fast, "速"},
     };
     for (const auto& s : speeds)
-        EXPECT_EQ(std::string(speed_caption(s.speed)), s.caption);
+        EXPECT_EQ(std::string(animation_speed_caption(s.speed)), s.caption);
 }
 
 // A screen reader names a control by its caption, or by its role while the

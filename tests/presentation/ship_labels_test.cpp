@@ -1,0 +1,84 @@
+// Ships that overlap in the battle area: the player's is drawn on top, and
+// the labels are kept apart so that each can be read.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "screen/compose.h"
+#include "test_session.h"
+
+namespace cirrovane::testing {
+namespace {
+
+struct Centre {
+    float x, y;
+};
+
+// A stage-1 battle of the player, the flagship and one escort at these
+// centres, as the battle area shows it.
+BattleAreaModel battle_with(Centre player_at, Centre flagship_at, Centre escort_at) {
+    TestSession game;
+    game.start(stage_one_fleet(200, 100, 300, 60, 320, 140));
+    GameState state = game.state();
+    const Centre centres[] = {player_at, flagship_at, escort_at};
+    for (std::size_t s = 0; s < 3; ++s) {
+        state.ships[s].x = centres[s].x;
+        state.ships[s].y = centres[s].y;
+    }
+    UiState ui = game.session.ui();
+    place_fleet(ui.scene, state);
+    ScreenModel screen = initial_screen();
+    compose_screen(state, ui, screen);
+    return screen.battle;
+}
+
+TEST(ShipLabels, AreMovedUpALabelsHeightWhileTheyWouldCoverALabelDrawnAbove) {
+    struct Case {
+        const char* what;
+        Centre player, flagship, escort;
+        float player_top, flagship_top, escort_top;
+    };
+    // Every ship is 16 pixels square: its label's top is 8 above its centre.
+    const Case cases[] = {
+        {"apart", {100, 100}, {300, 60}, {320, 140}, 92, 52, 132},
+        {"the flagship on the player", {200, 100}, {200, 100}, {320, 140}, 92, 77, 132},
+        {"all three on one point", {200, 100}, {200, 100}, {200, 100}, 92, 77, 62},
+        {"the escort a little below the player: two heights up",
+         {200, 100},
+         {300, 60},
+         {210, 105},
+         92,
+         52,
+         67},
+        // No room above: down from its place instead.
+        {"on one point at the top", {200, 10}, {200, 10}, {200, 10}, 2, 17, 32},
+        {"an escort's label on the flagship's", {50, 150}, {150, 100}, {160, 95}, 142, 92, 72},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const BattleAreaModel area = battle_with(c.player, c.flagship, c.escort);
+        EXPECT_EQ(area.ship_labels[0].top, c.player_top);
+        EXPECT_EQ(area.ship_labels[1].top, c.flagship_top);
+        EXPECT_EQ(area.ship_labels[2].top, c.escort_top);
+        for (std::size_t s = 0; s < 3; ++s)
+            EXPECT_EQ(area.ship_labels[s].left, area.ships[s].left + 21) << s;
+    }
+}
+
+TEST(ShipLabels, ThePlayersShipAndLabelAreDrawnLastThenTheFlagshipsThenTheEscorts) {
+    const BattleAreaModel area = battle_with({200, 100}, {200, 100}, {200, 100});
+    EXPECT_EQ(area.ship_order, (std::array<int, kShipSlots>{5, 4, 3, 2, 1, 0}));
+}
+
+// The box a label is kept apart by is as wide as its characters at the
+// widths the layout takes for them.
+TEST(ShipLabels, AreKeptApartByTheirWholeWidth) {
+    EXPECT_EQ(label_width("▲0(100/30)"), 12 + 9 * 8);
+    EXPECT_EQ(label_width("5(-12/25)"), 9 * 8);
+    EXPECT_EQ(label_width(""), 0);
+}
+
+}  // namespace
+}  // namespace cirrovane::testing
