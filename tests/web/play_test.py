@@ -73,12 +73,12 @@ class PlayTest(unittest.TestCase):
     def test_3_keys(self):
         page = self.page
         keys = ActionChains(page.driver)
-        for _ in range(60):
-            if page.js("return document.activeElement === cv.battle"):
-                break
-            keys.send_keys(Keys.TAB).perform()
         self.assertTrue(page.js("return document.activeElement === cv.battle"),
-                        "Tab reaches the battle area")
+                        "after a turn the keys start in the battle area")
+        page.js("document.getElementById('quit').focus()")
+        keys.send_keys(Keys.TAB).perform()
+        self.assertTrue(page.js("return document.activeElement === cv.battle"),
+                        "Tab goes on from 終了 to the battle area")
         x, y = self.player()
         self.assertEqual(page.game()["cursor"], [x, y], "the sight starts on the player's ship")
         keys.send_keys(Keys.ARROW_RIGHT * 3).key_down(Keys.SHIFT).send_keys(Keys.ARROW_DOWN)
