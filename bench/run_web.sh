@@ -15,6 +15,6 @@ cd "$(dirname "$0")/.."
 source scripts/deps.sh
 cirrovane_install_missing "${cirrovane_web_packages[@]}"
 # The build's progress goes to standard error: standard output is the table.
-cmake --preset web >&2
+cmake --preset web -DCIRROVANE_BUILD_TESTS=OFF >&2
 cmake --build --preset web --target cirrovane_site >&2
 exec /usr/bin/python3 bench/web/page_bench.py build/web/site

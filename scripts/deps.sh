@@ -40,14 +40,14 @@ cirrovane_test_packages=(
 
 # The game in a browser: Emscripten compiles it (and brings node), fontTools
 # with brotli cuts the Japanese font down to WOFF2 (all that play-web.sh
-# installs, with cmake and ninja); Chromium, its driver and Selenium run the
-# page's tests and benchmark headless.
+# installs, with cmake and ninja). The tests add GoogleTest's sources, built
+# for the browser too; Chromium, its driver and Selenium run the page's tests
+# and benchmark headless.
 cirrovane_web_game_packages=(
   cmake ninja-build emscripten python3 python3-fonttools python3-brotli fonts-ipafont-gothic
-  libgtest-dev
 )
 cirrovane_web_packages=(
-  "${cirrovane_web_game_packages[@]}" chromium chromium-driver python3-selenium
+  "${cirrovane_web_game_packages[@]}" libgtest-dev chromium chromium-driver python3-selenium
 )
 
 cirrovane_install_missing() {

@@ -9,7 +9,8 @@ source scripts/deps.sh
 # Serving needs none of the browser the tests drive.
 cirrovane_install_missing "${cirrovane_web_game_packages[@]}"
 echo "Building Cirrovane for the browser (the first time takes a few minutes)…"
-cmake --preset web >/dev/null
+# The site alone: no tests, so none of their libraries either.
+cmake --preset web -DCIRROVANE_BUILD_TESTS=OFF >/dev/null
 cmake --build --preset web --target cirrovane_site
 echo "Cirrovane is at http://127.0.0.1:$port/ (Ctrl+C stops it)"
 exec /usr/bin/python3 -m http.server --bind 127.0.0.1 --directory build/web/site "$port"

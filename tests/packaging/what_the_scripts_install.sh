@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
-# What play.sh, package.sh and test.sh ask apt-get to install on a machine
-# that has none of the packages, as a player who is not root: apt-get, sudo,
-# dpkg-query and id are stand-ins that record what they are asked, and a
-# stand-in cmake stops each script where it would start building. Playing and
-# packaging must ask for no test library and no X test tool; testing asks for
-# everything.
+# What play.sh, play-web.sh, package.sh and test.sh ask apt-get to install on
+# a machine that has none of the packages, as a player who is not root:
+# apt-get, sudo, dpkg-query and id are stand-ins that record what they are
+# asked, and a stand-in cmake stops each script where it would start building.
+# Playing and packaging must ask for no test library and no X test tool (nor,
+# in a browser, for the browser the tests drive); testing asks for everything.
 #
 # Usage: what_the_scripts_install.sh SOURCE_DIR
 set -uo pipefail
@@ -59,6 +59,15 @@ expect_asked play.sh "${cirrovane_game_packages[@]}"
 expect_not_asked play.sh "${never_to_play[@]}" "${cirrovane_package_packages[@]}"
 grep -qx -- '--preset play' "$work/cmake" || fail "play.sh configures: $(head -n 1 "$work/cmake")"
 
+run play-web.sh
+expect_asked play-web.sh "${cirrovane_web_game_packages[@]}"
+# The site is built by Python scripts and served by Python: python3 is the one
+# test package that playing in a browser needs too.
+expect_not_asked play-web.sh "${never_to_play[@]/#python3/}" chromium chromium-driver \
+  python3-selenium
+grep -qx -- '--preset web -DCIRROVANE_BUILD_TESTS=OFF' "$work/cmake" ||
+  fail "play-web.sh configures: $(head -n 1 "$work/cmake")"
+
 run package.sh
 expect_asked package.sh "${cirrovane_game_packages[@]}" "${cirrovane_package_packages[@]}"
 expect_not_asked package.sh "${never_to_play[@]}"
@@ -67,7 +76,7 @@ grep -qx -- '--preset package' "$work/cmake" ||
 
 run test.sh
 expect_asked test.sh "${cirrovane_game_packages[@]}" "${cirrovane_package_packages[@]}" \
-  "${never_to_play[@]}"
+  "${never_to_play[@]}" "${cirrovane_web_packages[@]}"
 grep -qx -- '--preset ci' "$work/cmake" || fail "test.sh configures: $(head -n 1 "$work/cmake")"
 
 [ "$failures" -eq 0 ] || exit 1
