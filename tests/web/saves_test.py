@@ -77,8 +77,7 @@ class SavesTest(unittest.TestCase):
     def test_export_is_the_desktops_save_and_imports_back(self):
         twin = os.environ.get("CIRROVANE_SAVE_TWIN", "")
         if not os.access(twin, os.X_OK):
-            print(f"no desktop twin at {twin!r} (build the ci preset first); skipped")
-            raise SystemExit(77)
+            self.skipTest(f"no desktop twin at {twin!r} (build the ci preset first)")
         downloads = self.folder / "downloads"
         downloads.mkdir()
         page = self.open(9, downloads=downloads)
