@@ -23,41 +23,13 @@
 #include "look/first_zoom.h"
 #include "look/zoom_fit.h"
 #include "screen/compose.h"
+#include "session/control_orders.h"
 #include "window/battle_area.h"
 #include "window/shell_option.h"
 
 namespace cirrovane::desktop {
 
 namespace {
-
-constexpr ShellKind kShellKinds[] = {ShellKind::Normal, ShellKind::Swallow, ShellKind::Burst};
-
-// What pressing a button asks of the game.
-std::optional<Input> order_of(Widget button) {
-    if (const std::optional<RefitItem> item = item_bought_by(button)) return Buy{*item};
-    switch (button) {
-        case Widget::ConfirmPurchase:
-            return ConfirmPurchase{};
-        case Widget::NextStage:
-            return NextStage{};
-        case Widget::UseBooster:
-            return UseBooster{};
-        case Widget::UseRepairKit:
-            return UseRepairKit{};
-        case Widget::StartOver:
-            return StartOver{};
-        case Widget::Quit:
-            return QuitGame{};
-        default:
-            return std::nullopt;
-    }
-}
-
-ShellKind shell_of(Widget option) {
-    for (ShellKind kind : kShellKinds)
-        if (option_for(kind) == option) return kind;
-    return ShellKind::Normal;
-}
 
 void set_caption(WidgetKind kind, QWidget* w, const QString& text) {
     switch (kind) {
@@ -254,8 +226,8 @@ QWidget* MainWindow::make_widget(const WidgetPlan& plan) {
             // reads them as radio buttons, Tab stops at the group once and the
             // arrow keys choose within it, each choice a click.
             option->setAutoExclusive(true);
-            connect(option, &ShellOption::clicked, this,
-                    [this, kind = shell_of(plan.widget)] { submit_(ChooseShell{kind}); });
+            if (const std::optional<Input> order = order_of(plan.widget))
+                connect(option, &ShellOption::clicked, this, [this, o = *order] { submit_(o); });
             return option;
         }
     }

@@ -98,7 +98,9 @@ bool is_container(Widget widget);
 std::optional<RefitItem> item_bought_by(Widget widget);
 Widget buy_button_for(RefitItem item);
 
-// The shell option of a shell kind.
+// The shell kinds, in the order of their options, and the option of each.
+inline constexpr ShellKind kShellKinds[] = {ShellKind::Normal, ShellKind::Swallow,
+                                            ShellKind::Burst};
 Widget option_for(ShellKind kind);
 
 // The menus.

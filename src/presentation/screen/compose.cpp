@@ -28,7 +28,7 @@ void compose_panel(const GameState& state, const UiState& ui, ScreenModel& out) 
     set(out[Widget::NormalShell], shell_caption(ShellKind::Normal, 0));
     set(out[Widget::SwallowShell], shell_caption(ShellKind::Swallow, state.swallow_shells));
     set(out[Widget::BurstShell], shell_caption(ShellKind::Burst, state.burst_shells));
-    for (ShellKind kind : {ShellKind::Normal, ShellKind::Swallow, ShellKind::Burst})
+    for (ShellKind kind : kShellKinds)
         out[option_for(kind)].checked = state.chosen_shell == kind;
     set(out[Widget::TurnReadout], turn_caption(state.turn), Tint::Blue);
     // Red once less than a fifth is left. The ratio is taken as a real, so a

@@ -10,6 +10,7 @@
 #include "game/web_game.h"
 #include "probes/page_probe.h"
 #include "program/page_setup.h"
+#include "session/control_orders.h"
 #include "state/random_source.h"
 
 namespace {
@@ -50,7 +51,7 @@ extern "C" {
 
 EMSCRIPTEN_KEEPALIVE void cirrovane_control_pressed(int widget) {
     if (widget < 0 || widget >= static_cast<int>(kWidgets)) return;
-    if (const std::optional<Input> order = game().page().order_of(static_cast<Widget>(widget)))
+    if (const std::optional<Input> order = order_of(static_cast<Widget>(widget)))
         game().submit(*order);
 }
 

@@ -9,12 +9,6 @@
 
 namespace cirrovane::web {
 
-namespace {
-
-constexpr ShellKind kShellKinds[] = {ShellKind::Normal, ShellKind::Swallow, ShellKind::Burst};
-
-}  // namespace
-
 // The page's side of the controls, in page.js.
 extern "C" {
 void make_control(int index, int kind, int parent, const char* name, int left, int top, int width,
@@ -63,29 +57,6 @@ Page::Page(std::function<void(const Input&)> submit, MenuActions view)
                      plan.wraps, pixels_of(plan.style), plan.style.bold, plan.style.italic);
     }
     battle_.attach();
-}
-
-std::optional<Input> Page::order_of(Widget widget) const {
-    if (const std::optional<RefitItem> item = item_bought_by(widget)) return Buy{*item};
-    switch (widget) {
-        case Widget::ConfirmPurchase:
-            return ConfirmPurchase{};
-        case Widget::NextStage:
-            return NextStage{};
-        case Widget::UseBooster:
-            return UseBooster{};
-        case Widget::UseRepairKit:
-            return UseRepairKit{};
-        case Widget::StartOver:
-            return StartOver{};
-        case Widget::Quit:
-            return QuitGame{};
-        default:
-            break;
-    }
-    for (ShellKind kind : kShellKinds)
-        if (option_for(kind) == widget) return ChooseShell{kind};
-    return std::nullopt;
 }
 
 void Page::place(int scale, const Viewport& viewport) {

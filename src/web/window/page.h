@@ -30,8 +30,6 @@ class Page {
     BattleCanvas& battle() { return battle_; }
     Menus& menus() { return menus_; }
     MessageDialog& dialog() { return dialog_; }
-    // The input a button or a shell option gives, if any.
-    std::optional<Input> order_of(Widget widget) const;
 
   private:
     void render_widget(const WidgetPlan& plan, const WidgetState& now, bool first);
