@@ -13,7 +13,7 @@
 #include <QRadioButton>
 #include <QStyleFactory>
 
-#include "probes/first_paint.h"
+#include "first_paint.h"
 
 namespace {
 

@@ -21,7 +21,7 @@ if [ "${1:-}" != "--measure" ]; then
   # The build's progress goes to standard error, so that standard output is
   # the table alone.
   cmake --preset bench >&2
-  cmake --build --preset bench --target cirrovane frame_bench timing_bench bare_window \
+  cmake --build --preset bench --target cirrovane_probed frame_bench timing_bench bare_window \
     launch_timer fleet_probe >&2
   cmake --build --preset bench --target turn_bench >&2 ||
     echo "turn_bench does not build: the headless turn is left out" >&2
@@ -32,7 +32,7 @@ fi
 runs=${RUNS:-5}
 turns=${TURNS:-3}
 build=$PWD/build/bench
-game=$build/cirrovane
+game=$build/cirrovane_probed
 bare=$build/bench/bare_window
 tmp=$(mktemp -d)
 started=()

@@ -5,7 +5,7 @@ font, the cost of a frame of a busy turn, turns against their pauses, and
 what runs while the game waits. Prints one table, each figure beside its
 reference or goal, as bench/run_web.sh runs it.
 
-Usage: page_bench.py SITE_FOLDER
+Usage: page_bench.py SITE_FOLDER TEST_SITE_FOLDER (the page with its probes)
 Environment: RUNS (starts of each page, 5), IDLE (seconds of waiting, 10).
 """
 import gzip
@@ -96,14 +96,18 @@ def median(values):
 
 
 def main():
-    site = pathlib.Path(sys.argv[1])
+    # The site a player downloads, for its bytes and its start; the same page
+    # with its probes, for what is read through them.
+    site, probed_site = pathlib.Path(sys.argv[1]), pathlib.Path(sys.argv[2])
     runs = int(os.environ.get("RUNS", "5"))
     idle_seconds = float(os.environ.get("IDLE", "10"))
     folder = pathlib.Path(tempfile.mkdtemp(prefix="cirrovane-bench-"))
     served_folder = folder / "site"
     shutil.copytree(site, served_folder)
     shutil.copy(pathlib.Path(__file__).with_name("blank.html"), served_folder / "blank.html")
-    served = Site(served_folder)
+    shipped = Site(served_folder)
+    shutil.copytree(probed_site, folder / "probed")
+    served = Site(folder / "probed")
     rows = []
     try:
         total, files = site_bytes(site)
@@ -115,8 +119,8 @@ def main():
         # In turns, so that the load of a shared machine weighs on both alike.
         game_starts, blank_starts = [], []
         for _ in range(runs):
-            game_starts.append(start_ms(served, "?seed=1", "cirrovane-battle-drawn"))
-            blank_starts.append(start_ms(served, "blank.html", "blank-drawn"))
+            game_starts.append(start_ms(shipped, "?seed=1", "cirrovane-battle-drawn"))
+            blank_starts.append(start_ms(shipped, "blank.html", "blank-drawn"))
         game_start, blank_start = median(game_starts), median(blank_starts)
         print(f"  starts: game {game_starts}, blank {blank_starts}", file=sys.stderr)
         rows.append(("Start: navigation to the first drawn battle area (median)",
@@ -169,6 +173,7 @@ def main():
             page.close()
     finally:
         served.close()
+        shipped.close()
         shutil.rmtree(folder, ignore_errors=True)
 
     heads = ("Figure", "Cirrovane", "Reference", "Ratio", "Goal")

@@ -146,7 +146,7 @@ TEST_F(Accessibility, TheBattleAreaDescribesTheOrderTheShipsAndTheBoard) {
     screen.battle.board = {"Stage 1 Clear!! +110\r\nAll Bonus +10\r\n", kBoardLeft, kBoardTop,
                            true};
     screen[Widget::BattleArea].spoken_description = describe_battle(screen);
-    window().render(screen);
+    window().render(screen, MenuStates{});
     const std::vector<std::string> now = description_lines();
     ASSERT_GE(now.size(), 4u);
     EXPECT_EQ(now[now.size() - 2], "Stage 1 Clear!! +110");
@@ -193,7 +193,7 @@ TEST_F(Accessibility, TabReachesEveryControlInReadingOrderAndArrowsChooseTheShel
     screen[Widget::BattleFrame].shown = false;
     screen[Widget::RefitPanel].shown = true;
     screen[Widget::ConfirmPurchase].shown = true;
-    window().render(screen);
+    window().render(screen, MenuStates{});
     widget(Widget::BuySwallowShell)->setFocus(Qt::TabFocusReason);
     std::vector<std::string> refit{"buy_swallow_shell", "buy_burst_shell", "buy_booster",
                                    "buy_repair_kit",    "buy_durability",  "buy_fuel",

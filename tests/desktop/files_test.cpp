@@ -138,24 +138,6 @@ QImage own_copy(const char* file) {
     return QImage(QString(":/pictures/") + file).convertToFormat(QImage::Format_RGB32);
 }
 
-// Each enemy type has a file of its own a player may replace; the game's own
-// pictures have none.
-TEST(PictureFile, NamesShip2ToShip6ForTheEnemyTypesAndNoneForTheGamesOwn) {
-    const struct {
-        Picture picture;
-        const char* file;
-    } files[] = {
-        {Picture::Cutter, "ship2.bmp"},      {Picture::Skiff, "ship3.bmp"},
-        {Picture::Frigate, "ship4.bmp"},     {Picture::Cruiser, "ship5.bmp"},
-        {Picture::Dreadnought, "ship6.bmp"},
-    };
-    for (const auto& f : files)
-        EXPECT_EQ(std::string(picture_file(f.picture)), f.file);
-    for (Picture own :
-         {Picture::Player, Picture::Enemy, Picture::Ghost, Picture::Blast, Picture::Shell})
-        EXPECT_EQ(picture_file(own), nullptr);
-}
-
 TEST_F(Pictures, AFileInTheFolderWinsAndTheGameFallsBackToItsOwnCopies) {
     const QImage mine = checker(Qt::red, Qt::yellow);
     ASSERT_TRUE(mine.save("ship3.bmp"));

@@ -139,7 +139,7 @@ TEST_F(Keyboard, TheCrosshairShowsWhileTheAreaHasTheFocus) {
     for (int zoom : {1, 3}) {
         SCOPED_TRACE("zoom " + std::to_string(zoom));
         window().set_zoom(zoom);
-        window().render(scene);
+        window().render(scene, MenuStates{});
         const auto inked = [&] {
             QTest::qWait(20);
             const QImage shot = area()->grab().toImage().convertToFormat(QImage::Format_RGB32);

@@ -136,7 +136,7 @@ TEST_F(Window, ShowsWhatTheScreenChanges) {
     screen[Widget::ItemDescription].caption = "一行目\r\n二行目";
     screen[Widget::SwallowShell].caption = "飛燕弾 0";
     screen[Widget::FuelReadout].tint = Tint::Red;
-    window().render(screen);
+    window().render(screen, MenuStates{});
 
     EXPECT_FALSE(shown(Widget::BattleFrame));
     EXPECT_FALSE(shown(Widget::BattleArea)) << "hiding a frame hides what it holds";
@@ -229,11 +229,12 @@ class BattleArea : public GameWindow {
         battle.ghost.shown = false;
         place(0, 40, 40);
         place(1, 300, 120);
-        window().render(scene);
+        // Shown first: a window that comes on the screen shows the game.
+        show();
         // The keys start in the battle area; its focus ring and sight would
         // draw over what is measured here.
         widget(Widget::Quit)->setFocus();
-        show();
+        paint();
     }
 
     void place(std::size_t slot, float left, float top) {
@@ -243,7 +244,7 @@ class BattleArea : public GameWindow {
 
     // Shows the scene and lets the event loop paint it, as between frames.
     void paint() {
-        window().render(scene);
+        window().render(scene, MenuStates{});
         QTest::qWait(20);
     }
 

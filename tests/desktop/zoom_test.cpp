@@ -26,8 +26,6 @@
 
 #include "files/remembered_zoom.h"
 #include "game_window.h"
-#include "look/first_zoom.h"
-#include "look/zoom_fit.h"
 #include "window/battle_area.h"
 
 namespace cirrovane::desktop::testing {
@@ -50,55 +48,6 @@ std::string settings_text() {
     std::ostringstream bytes;
     bytes << in.rdbuf();
     return bytes.str();
-}
-
-TEST(FirstZoom, IsTheLargestThatKeepsTheWindowWithinTwoThirdsOfTheScreen) {
-    // The window at 1×: the client area under a menu bar.
-    constexpr int kWidth = 433, kHeight = 313 + 23;
-    const struct {
-        int width, height, zoom;
-    } cases[] = {
-        {1920, 1080, 2}, {1920, 1040, 2},  // a panel takes some height
-        {1280, 1024, 1}, {3840, 2160, 4},
-        {2560, 1600, 3}, {7680, 4320, 4},  // never past the largest
-        {640, 480, 1},   {0, 0, 1},        // too small for anything: 1×
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(first_zoom(c.width, c.height, kWidth, kHeight), c.zoom)
-            << c.width << "x" << c.height;
-}
-
-TEST(ZoomFit, TheLargestFactorThatFitsAndTheOneAStartOpensAt) {
-    // The window at 1×, frame and all, and a frame that does not grow.
-    const auto window = [](int frame) {
-        return [frame](int zoom) { return OuterSize{433 * zoom + frame, 336 * zoom + frame}; };
-    };
-    const struct {
-        OuterSize available;
-        int frame, largest;
-    } fits[] = {
-        {{1920, 1080}, 0, 3},  {{3840, 2160}, 0, 4}, {{1732, 1344}, 0, 4},  // exactly
-        {{1731, 1344}, 0, 3},  {{1732, 1344}, 1, 3},                        // a pixel short
-        {{1280, 1024}, 30, 2}, {{400, 300}, 0, 1},                          // not even 1×
-    };
-    for (const auto& c : fits)
-        EXPECT_EQ(largest_fitting_zoom(c.available, window(c.frame)), c.largest)
-            << c.available.width << "x" << c.available.height << " frame " << c.frame;
-
-    const struct {
-        std::optional<int> remembered;
-        int first, largest, opens;
-    } starts[] = {
-        {std::nullopt, 2, 3, 2},
-        {std::nullopt, 4, 3, 3},
-        {4, 2, 3, 3},
-        {1, 2, 3, 1},
-        {3, 1, 1, 1},
-        {2, 1, 0, 1},
-    };
-    for (const auto& c : starts)
-        EXPECT_EQ(zoom_to_start(c.remembered, c.first, c.largest), c.opens)
-            << c.remembered.value_or(0) << " " << c.first << " " << c.largest;
 }
 
 // The screens the suite runs the zoom on (see CMakeLists.txt), with the
@@ -148,6 +97,8 @@ TEST_F(ZoomFits, TheViewMenuOffersTheFactorsAtWhichTheWholeWindowFits) {
         EXPECT_EQ(window().frameGeometry().size(), window().size_at(z)) << "measured ahead";
         EXPECT_EQ(fits(), z <= largest);
     }
+    // Back to the factor the game shows, which the view menu keeps.
+    window().set_zoom(1);
     choose("view_menu", "zoom_1");
     ASSERT_EQ(window().zoom(), 1);
     // Every factor stays in the menu; those that do not fit are disabled.
@@ -181,9 +132,7 @@ TEST_F(ZoomFits, ARememberedFactorThatNoLongerFitsOpensAtTheLargestThatDoes) {
         {4, largest},
         {1, 1},
         // A first start: the largest within two thirds of the screen.
-        {std::nullopt,
-         std::min(largest, first_zoom(available.width(), available.height(),
-                                      window().size_at(1).width(), window().size_at(1).height()))},
+        {std::nullopt, std::min(largest, window().first_zoom())},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.remembered ? "remembered " + std::to_string(*c.remembered) : "first start");
@@ -192,8 +141,7 @@ TEST_F(ZoomFits, ARememberedFactorThatNoLongerFitsOpensAtTheLargestThatDoes) {
         // As the program starts: a new window, its zoom set before it shows.
         ScriptedRandom again(kGameWindowSeed);
         DesktopGame next(again, &clock);
-        next.start();
-        next.window().set_zoom(next.window().zoom_to_open_at(remembered_zoom()));
+        next.start(remembered_zoom());
         EXPECT_EQ(next.window().zoom(), c.opens);
         next.window().show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&next.window()));
@@ -307,8 +255,7 @@ TEST_F(Menus, EveryCaptionIsDrawnWholeAtEachOfferedFactor) {
     for (int z = 1; z <= largest; ++z) {
         SCOPED_TRACE("zoom " + std::to_string(z));
         game = std::make_unique<DesktopGame>(random, &clock);
-        game->start();
-        window().set_zoom(z);
+        game->start(z);
         show();
         {
             SCOPED_TRACE("as a start opens");
@@ -331,7 +278,7 @@ class Zoomed : public GameWindow, public ::testing::WithParamInterface<int> {
     void SetUp() override {
         GameWindow::SetUp();
         zoom = GetParam();
-        window().set_zoom(zoom);
+        zoom_to(zoom);
         // The keys start in the battle area; its sight would draw over the
         // player's ship.
         widget(Widget::Quit)->setFocus();
@@ -416,15 +363,14 @@ TEST_P(Zoomed, AClickGivesTheSameOrdersAsAt1) {
 }
 
 TEST_P(Zoomed, TheChoiceIsRememberedForTheNextStart) {
-    window().set_zoom(1);
+    zoom_to(1);
     find<QAction>(("zoom_" + std::to_string(zoom)).c_str())->trigger();
     EXPECT_EQ(window().zoom(), zoom);
     game.reset();
 
     ScriptedRandom again(kGameWindowSeed);
     DesktopGame next(again, &clock);
-    next.start();
-    next.window().set_zoom(next.window().zoom_to_open_at(remembered_zoom()));
+    next.start(remembered_zoom());
     EXPECT_EQ(next.window().zoom(), zoom);
     EXPECT_EQ(next.window().centralWidget()->size(), QSize(433, 313) * zoom);
 }

@@ -64,21 +64,6 @@ TEST(Layout, EveryControlAndMenuIsBuiltWithItsCaption) {
     EXPECT_FALSE(screen[Widget::ConfirmPurchase].shown);
 
     EXPECT_EQ(std::string(kWindowTitle), "Cirrovane");
-    EXPECT_EQ(std::string(kDataMenu), "データ");
-    EXPECT_EQ(std::string(kStartOverItem), "最初から");
-    EXPECT_EQ(std::string(kLoadItem), "読\u3000込");
-    EXPECT_EQ(std::string(kSaveItem), "保\u3000存");
-    EXPECT_EQ(std::string(kSpeedMenu), "速度");
-    const struct {
-        AnimationSpeed speed;
-        const char* caption;
-    } speeds[] = {
-        {AnimationSpeed::Slow, "遅"},     {AnimationSpeed::RatherSlow, "やや遅"},
-        {AnimationSpeed::Normal, "普通"}, {AnimationSpeed::RatherFast, "やや速"},
-        {AnimationSpeed::Fast, "速"},
-    };
-    for (const auto& s : speeds)
-        EXPECT_EQ(std::string(animation_speed_caption(s.speed)), s.caption);
 }
 
 // A screen reader names a control by its caption, or by its role while the

@@ -38,9 +38,8 @@ TEST(Fit, TheViewMenuAsksForCssPixelsToTheNearestDevicePixelAsFarAsTheyFit) {
     EXPECT_EQ(page_scale(2, desktop), 2);
     EXPECT_EQ(page_scale(4, desktop), 3) << "a factor that does not fit is cut to what does";
     EXPECT_EQ(largest_fitting_zoom(desktop), 3);
-    EXPECT_EQ(zoom_shown(2, desktop), 2);
-    EXPECT_EQ(zoom_shown(4, desktop), std::nullopt) << "what is drawn is not 4倍";
-    EXPECT_EQ(zoom_shown(std::nullopt, desktop), std::nullopt);
+    const Viewport laptop{1280, 720, 1.5};  // 2倍 is 3 device px and fits; 3倍 is 5
+    EXPECT_EQ(largest_fitting_zoom(laptop), 2);
 
     const Viewport phone{390, 844, 3};  // fits 2 device px: not even 1 CSS px
     EXPECT_EQ(largest_fitting_zoom(phone), 0);

@@ -14,37 +14,35 @@ namespace {
 
 constexpr const char* kResourceFolder = ":/pictures/";
 
-// The resource of each of the game's own pictures, and what stands in for it
-// when the game was built without its pictures, so that it still shows
-// something recognisable in each place.
-struct BuiltIn {
-    const char* resource;
+// What stands in for each of the game's own pictures when the game was built
+// without them, so that it still shows something recognisable in each place.
+struct StandIn {
     int size;
     QColor body, background;
 };
 
-const QColor kSky(kSkyColour);
+const QColor kSky = qt_colour(kSkyColour);
 const QColor kMint(224, 255, 240);
 
-BuiltIn built_in(Picture picture) {
+StandIn stand_in_for(Picture picture) {
     switch (picture) {
         case Picture::Player:
-            return {"player.bmp", 16, QColor(96, 128, 176), kSky};
+            return {16, QColor(96, 128, 176), kSky};
         case Picture::Ghost:
-            return {"ghost.bmp", 16, QColor(160, 176, 208), kSky};
+            return {16, QColor(160, 176, 208), kSky};
         case Picture::Blast:
-            return {"bomb.bmp", 16, QColor(255, 160, 32), kMint};
+            return {16, QColor(255, 160, 32), kMint};
         case Picture::Shell:
-            return {"shell.bmp", 7, QColor(0, 0, 0), kMint};
+            return {7, QColor(0, 0, 0), kMint};
         default:
-            return {"enemy.bmp", 16, QColor(192, 48, 48), kSky};
+            return {16, QColor(192, 48, 48), kSky};
     }
 }
 
 // The pictures have no transparency: whatever their file holds is painted.
 QImage opaque(const QImage& image) { return image.convertToFormat(QImage::Format_RGB32); }
 
-QImage stand_in(const BuiltIn& b) {
+QImage stand_in(const StandIn& b) {
     QImage image(b.size, b.size, QImage::Format_RGB32);
     image.fill(b.background);
     QPainter p(&image);
@@ -54,35 +52,19 @@ QImage stand_in(const BuiltIn& b) {
     return image;
 }
 
+// An enemy type's own picture is the game's copy of its file; the rest have
+// their own resources.
 QImage load_built_in(Picture picture) {
-    const BuiltIn b = built_in(picture);
-    const QImage image(QString(kResourceFolder) + b.resource);
-    return image.isNull() ? stand_in(b) : opaque(image);
+    const QImage image(QString(kResourceFolder) + picture_file(picture));
+    return image.isNull() ? stand_in(stand_in_for(picture)) : opaque(image);
 }
 
 }  // namespace
 
-const char* picture_file(Picture picture) {
-    switch (picture) {
-        case Picture::Cutter:
-            return "ship2.bmp";
-        case Picture::Skiff:
-            return "ship3.bmp";
-        case Picture::Frigate:
-            return "ship4.bmp";
-        case Picture::Cruiser:
-            return "ship5.bmp";
-        case Picture::Dreadnought:
-            return "ship6.bmp";
-        default:
-            return nullptr;
-    }
-}
-
 const QPixmap& PictureStore::pixmap(Picture picture) {
     std::optional<QPixmap>& slot = pixmaps_[index_of(picture)];
     if (!slot) {
-        if (picture_file(picture) != nullptr)
+        if (player_may_replace(picture))
             reload(picture);
         else
             slot = QPixmap::fromImage(load_built_in(picture));
@@ -98,11 +80,11 @@ std::string PictureStore::load(Picture picture, const std::string& path) {
 }
 
 PictureStore::Source PictureStore::reload(Picture picture) {
-    const char* file = picture_file(picture);
-    if (file == nullptr) {
+    if (!player_may_replace(picture)) {
         pixmap(picture);
         return Source::BuiltIn;
     }
+    const char* file = picture_file(picture);
     std::string why = load(picture, file);
     if (why.empty()) return Source::CurrentFolder;
     why = "current folder: " + why;
@@ -122,7 +104,7 @@ PictureStore::Source PictureStore::reload(Picture picture) {
         warned = true;
     }
     const QImage own(QString(kResourceFolder) + file);
-    store(picture, own.isNull() ? load_built_in(Picture::Enemy) : opaque(own));
+    store(picture, own.isNull() ? stand_in(stand_in_for(picture)) : opaque(own));
     return Source::BuiltIn;
 }
 

@@ -6,13 +6,9 @@
 #include <string>
 #include <utility>
 
-#include "screen/screen_model.h"
+#include "screen/pictures.h"
 
 namespace cirrovane::desktop {
-
-// The file an enemy type's picture is read from, "ship2.bmp" to "ship6.bmp";
-// nullptr for the game's own pictures, which come from its resources.
-const char* picture_file(Picture picture);
 
 // The pictures of the battle area. The game's own come from its built-in
 // resources. The enemy types' are read from files a player may replace: from
@@ -40,8 +36,6 @@ class PictureStore {
     void set_data_folder(std::string folder) { data_folder_ = std::move(folder); }
 
   private:
-    static constexpr std::size_t kPictures = index_of(Picture::Dreadnought) + 1;
-
     void store(Picture picture, const QImage& image);
     // Empty when the picture was stored, else why it was not.
     std::string load(Picture picture, const std::string& path);

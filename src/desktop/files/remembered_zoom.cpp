@@ -6,7 +6,7 @@
 
 #include "files/ini_text.h"
 #include "files/settings_file.h"
-#include "layout/window_layout.h"
+#include "layout/zoom_policy.h"
 
 namespace cirrovane::desktop {
 

@@ -4,18 +4,13 @@
 #include <QFont>
 #include <QLibraryInfo>
 #include <QProxyStyle>
-#include <QRegularExpression>
 #include <QStyleFactory>
 #include <QTranslator>
-#include <cmath>
 
 namespace cirrovane::desktop {
 
 namespace {
 
-// The default font's size, in pixels at 1×: 9 pt at 96 dpi, the size the
-// layout was drawn for.
-constexpr int kDefaultPixels = 12;
 // The round indicator of a shell option at 1×.
 constexpr int kOptionIndicator = 11;
 
@@ -67,7 +62,7 @@ void prepare_application(QApplication& app) {
     // first, which is often a Chinese face.
     QFont font = QApplication::font();
     font.setFamilies({font.family(), kJapaneseFont});
-    font.setPixelSize(kDefaultPixels * g_zoom);
+    font.setPixelSize(kDefaultTextPixels * g_zoom);
     QApplication::setFont(font);
 
     // Message boxes speak Japanese whatever the system's locale.
@@ -82,43 +77,20 @@ void zoom_application(int zoom) {
     if (zoom == g_zoom) return;
     g_zoom = zoom;
     QFont font = QApplication::font();
-    font.setPixelSize(kDefaultPixels * zoom);
+    font.setPixelSize(kDefaultTextPixels * zoom);
     QApplication::setFont(font);
 }
 
-QFont font_for(const TextStyle& style, int zoom) {
-    const QFont base = QApplication::font();
+QFont qt_font(const Font& font, int zoom) {
     QFont q;
-    if (style.face == Face::Gothic)
+    if (font.face == Face::Gothic)
         q.setFamilies({kJapaneseFont});
     else
-        q.setFamilies(base.families());
-    // Rounded at 1×, then multiplied, so that every zoom is the same text
-    // exactly that many times as large.
-    if (style.points > 0)
-        q.setPixelSize(static_cast<int>(std::lround(style.points * 96 / 72)) * zoom);
-    else
-        q.setPixelSize(kDefaultPixels * zoom);
-    q.setBold(style.bold);
-    q.setItalic(style.italic);
+        q.setFamilies(QApplication::font().families());
+    q.setPixelSize(font.pixels * zoom);
+    q.setBold(font.bold);
+    q.setItalic(font.italic);
     return q;
-}
-
-QColor colour_of(Tint tint) {
-    switch (tint) {
-        case Tint::Red:
-            return QColor(255, 0, 0);
-        case Tint::Blue:
-            return QColor(0, 0, 255);
-        case Tint::Black:
-            break;
-    }
-    return QColor(0, 0, 0);
-}
-
-QString caption_text(const std::string& caption) {
-    static const QRegularExpression breaks("\r\n|\r");
-    return QString::fromStdString(caption).replace(breaks, "\n");
 }
 
 }  // namespace cirrovane::desktop

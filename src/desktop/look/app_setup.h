@@ -6,6 +6,7 @@
 #include <string>
 
 #include "layout/window_layout.h"
+#include "screen/look.h"
 
 class QApplication;
 
@@ -22,26 +23,27 @@ void prepare_platform();
 // on every desktop. Call once, right after the application is created.
 void prepare_application(QApplication& app);
 
-// The Qt font for a text style. Every attribute is set explicitly, so a
-// control never inherits its frame's font the way Qt would otherwise pass it
-// down. Points become pixels at 96 dpi: the layout is in pixels and must not
-// grow with the screen's resolution. At a zoom the pixels are that many
-// times as many: the text is drawn at the larger size, never blown up.
-QFont font_for(const TextStyle& style, int zoom = 1);
+// The Qt font for a font of the game. Every attribute is set explicitly, so
+// a control never inherits its frame's font the way Qt would otherwise pass
+// it down. At a zoom the pixels are that many times as many: the text is
+// drawn at the larger size, never blown up.
+QFont qt_font(const Font& font, int zoom = 1);
+inline QFont font_for(const TextStyle& style, int zoom = 1) {
+    return qt_font(font_of(style), zoom);
+}
 
 // The parts of the look every window shares, at a zoom: the default font,
 // which the menu bar and the message boxes use, and the style's own sizes.
 void zoom_application(int zoom);
 int application_zoom();  // the zoom they are at
 
-// The colour a caption, a readout or the preview line is drawn in.
-QColor colour_of(Tint tint);
+inline QColor qt_colour(Rgb rgb) { return {rgb.red, rgb.green, rgb.blue}; }
+// The colour a caption or a readout is drawn in.
+inline QColor colour_of(Tint tint) { return qt_colour(rgb_of(tint)); }
 
-// The battle area's sky, which the ships' pictures are drawn on too.
-inline constexpr QRgb kSkyColour = qRgb(224, 240, 255);
-
-// A caption as Qt shows it: captions break lines with "\r\n", and a lone "\r"
-// or "\n" breaks too rather than showing as a stray character.
-QString caption_text(const std::string& caption);
+// A caption as Qt shows it, its lines broken by "\n".
+inline QString caption_text(const std::string& caption) {
+    return QString::fromStdString(text_lines(caption));
+}
 
 }  // namespace cirrovane::desktop

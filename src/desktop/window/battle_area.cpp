@@ -11,34 +11,12 @@
 #include <cmath>
 #include <utility>
 
-#include "files/picture_store.h"
 #include "look/app_setup.h"
 #include "window/accessibility.h"
 
 namespace cirrovane::desktop {
 
 namespace {
-
-// The ships, the move ghost and the shells first, then the blast, the ship
-// labels, the preview line, the damage figure and the board on top.
-constexpr std::size_t kGhost = kShipSlots;
-constexpr std::size_t kFirstShell = kGhost + 1;
-constexpr std::size_t kBlast = kFirstShell + kShipSlots * kMostGuns;
-constexpr std::size_t kFirstLabel = kBlast + 1;
-constexpr std::size_t kPreview = kFirstLabel + kShipSlots;
-constexpr std::size_t kDamage = kPreview + 1;
-constexpr std::size_t kBoard = kDamage + 1;
-constexpr std::size_t kCursor = kBoard + 1;
-constexpr std::size_t kItems = kCursor + 1;
-
-// The crosshair: four arms of a few pixels around the pixel it points at,
-// which stays clear so that what lies under it shows.
-constexpr int kCrosshairReach = 5;
-constexpr int kCrosshairGap = 2;
-
-// An arrow key moves the cursor one pixel, ten with Shift.
-constexpr int kCursorStep = 1;
-constexpr int kCursorLeap = 10;
 
 // Text and wide lines reach a little past their boxes (italic overhang,
 // pen width), so repaints take in a margin.
@@ -49,12 +27,16 @@ constexpr int kMargin = 3;
 // that holds them all, as when thirty shells are in the air.
 constexpr std::size_t kMostDirtyBoxes = 8;
 
-int px(float v) { return static_cast<int>(std::lround(v)); }
+template <class... Fs>
+struct Overloaded : Fs... {
+    using Fs::operator()...;
+};
+template <class... Fs>
+Overloaded(Fs...) -> Overloaded<Fs...>;
 
 }  // namespace
 
-BattleArea::BattleArea(PictureStore& pictures, QWidget* parent)
-    : QWidget(parent), pictures_(pictures), items_(kItems) {
+BattleArea::BattleArea(QWidget* parent) : QWidget(parent) {
     install_accessibility();
     setMouseTracking(true);
     // Tab and a click give the area the focus: its arrow keys then move the
@@ -62,20 +44,6 @@ BattleArea::BattleArea(PictureStore& pictures, QWidget* parent)
     setFocusPolicy(Qt::StrongFocus);
     // paintEvent fills its whole area, so Qt need not clear it first.
     setAttribute(Qt::WA_OpaquePaintEvent);
-
-    const auto text_item = [this](std::size_t i, TextStyle style, Tint tint, bool centred) {
-        Item& item = items_[i];
-        item.kind = Item::Kind::Text;
-        item.tint = tint;
-        item.centred = centred;
-        item.font = font_for(style);
-    };
-    for (std::size_t s = 0; s < kShipSlots; ++s)
-        text_item(kFirstLabel + s, TextStyle{}, Tint::Black, false);
-    text_item(kDamage, kDamageStyle, Tint::Red, false);
-    text_item(kBoard, kBoardStyle, Tint::Black, true);
-    items_[kPreview].kind = Item::Kind::Line;
-    items_[kCursor].kind = Item::Kind::Crosshair;
 }
 
 void BattleArea::set_zoom(int zoom) {
@@ -84,33 +52,45 @@ void BattleArea::set_zoom(int zoom) {
     update();
 }
 
+void BattleArea::set_picture(Picture picture, const QPixmap& pixmap) {
+    QPixmap& slot = pictures_[index_of(picture)];
+    if (slot.cacheKey() == pixmap.cacheKey()) return;
+    slot = pixmap;
+    repaint_all_ = true;
+    update();
+}
+
 QRect BattleArea::zoomed(const QRect& box) const {
     return QRect(box.topLeft() * zoom_, box.size() * zoom_);
 }
 
 void BattleArea::render(const BattleAreaModel& model) {
-    reload_fleet_pictures(model);
-    const bool repaint_all = pictures_.generation() != picture_generation_;
-    picture_generation_ = pictures_.generation();
+    model_ = model;
+    redraw();
+}
 
-    // The ships and their labels in the model's order, bottom first.
-    const auto slot = [&model](std::size_t i) {
-        return static_cast<std::size_t>(std::clamp(model.ship_order[i], 0, kShipSlots - 1));
-    };
-    for (std::size_t i = 0; i < kShipSlots; ++i)
-        show_sprite(items_[i], model.ships[slot(i)]);
-    show_sprite(items_[kGhost], model.ghost);
-    for (std::size_t k = 0; k < model.shells.size(); ++k)
-        show_sprite(items_[kFirstShell + k], model.shells[k]);
-    show_sprite(items_[kBlast], model.blast);
-    for (std::size_t i = 0; i < kShipSlots; ++i)
-        show_text(items_[kFirstLabel + i], model.ship_labels[slot(i)]);
-    show_line(items_[kPreview], model.preview);
-    show_text(items_[kDamage], model.damage);
-    show_text(items_[kBoard], model.board);
-    show_crosshair(items_[kCursor], model.cursor);
+// The list depends on the focus too: the crosshair and the ring show only
+// while the area has it.
+void BattleArea::redraw() {
+    draw_battle_area(model_, hasFocus(), list_);
+    std::array<bool, kDrawKeys> listed{};
+    for (const DrawItem& item : list_.items) {
+        listed[item.key] = true;
+        std::optional<DrawItem>& was = shown_[item.key];
+        if (was && *was == item) continue;
+        if (was) mark(boxes_[item.key]);
+        boxes_[item.key] = box_of(item);
+        mark(boxes_[item.key]);
+        was = item;
+    }
+    for (std::size_t key = 0; key < kDrawKeys; ++key) {
+        if (listed[key] || !shown_[key]) continue;
+        mark(boxes_[key]);
+        shown_[key].reset();
+    }
 
-    if (repaint_all) dirty_.assign(1, QRect(0, 0, kBattleWidth, kBattleHeight));
+    if (repaint_all_) dirty_.assign(1, QRect(0, 0, kBattleWidth, kBattleHeight));
+    repaint_all_ = false;
     if (dirty_.empty()) return;
     QRegion region;
     if (dirty_.size() > kMostDirtyBoxes) {
@@ -126,18 +106,44 @@ void BattleArea::render(const BattleAreaModel& model) {
     dirty_.clear();
 }
 
-// A new fleet reads the enemy pictures it shows again, so that a picture a
-// player has replaced shows from the next stage on.
-void BattleArea::reload_fleet_pictures(const BattleAreaModel& model) {
-    if (model.fleet_placed == fleet_placed_) return;
-    fleet_placed_ = model.fleet_placed;
-    std::vector<Picture> read;
-    for (const Sprite& ship : model.ships) {
-        if (!ship.shown || picture_file(ship.picture) == nullptr) continue;
-        if (std::find(read.begin(), read.end(), ship.picture) != read.end()) continue;
-        pictures_.reload(ship.picture);
-        read.push_back(ship.picture);
+QRect BattleArea::box_of(const DrawItem& item) {
+    return std::visit(
+        Overloaded{
+            [](const DrawPicture& d) { return QRect(d.left, d.top, d.width, d.height); },
+            [&](const DrawText& d) {
+                return QRect(QPoint(d.left, d.top), laid_out(item.key, d).size);
+            },
+            [](const DrawLine& d) {
+                const int reach = d.width / 2 + 1;
+                return QRectF(QPointF(d.x1, d.y1), QPointF(d.x2, d.y2))
+                    .normalized()
+                    .toAlignedRect()
+                    .adjusted(-reach, -reach, reach, reach);
+            },
+            [](const FillBox& d) { return QRect(d.left, d.top, d.width, d.height); },
+        },
+        item.shape);
+}
+
+const BattleArea::LaidOut& BattleArea::laid_out(std::uint16_t key, const DrawText& text) {
+    LaidOut& laid = texts_[key];
+    if (laid.text == text.text && laid.font == text.font && !laid.lines.empty()) return laid;
+    laid.text = text.text;
+    laid.font = text.font;
+    laid.qt_font = qt_font(text.font);
+    laid.lines.clear();
+    const QFontMetrics metrics(laid.qt_font);
+    laid.line_height = metrics.lineSpacing();
+    int widest = 0;
+    for (const QString& line : QString::fromStdString(text.text).split(QLatin1Char('\n'))) {
+        QStaticText shaped(line);
+        shaped.setTextFormat(Qt::PlainText);
+        shaped.prepare(QTransform(), laid.qt_font);
+        widest = std::max(widest, metrics.horizontalAdvance(line));
+        laid.lines.push_back(std::move(shaped));
     }
+    laid.size = QSize(widest, laid.line_height * static_cast<int>(laid.lines.size()));
+    return laid;
 }
 
 void BattleArea::describe(const std::string& description) {
@@ -148,11 +154,10 @@ void BattleArea::describe(const std::string& description) {
     QAccessible::updateAccessibility(&event);
 }
 
-void BattleArea::mark(const Item& item) {
-    if (!item.visible) return;
-    // A sprite that moves a little overlaps where it was, and a label touches
-    // its ship: boxes that overlap become one box that covers both.
-    QRect box = item.box.adjusted(-kMargin, -kMargin, kMargin, kMargin);
+// A sprite that moves a little overlaps where it was, and a label touches its
+// ship: boxes that overlap become one box that covers both.
+void BattleArea::mark(const QRect& covered) {
+    QRect box = covered.adjusted(-kMargin, -kMargin, kMargin, kMargin);
     for (std::size_t i = 0; i < dirty_.size();) {
         if (dirty_[i].intersects(box)) {
             box |= dirty_[i];
@@ -166,191 +171,103 @@ void BattleArea::mark(const Item& item) {
     dirty_.push_back(box);
 }
 
-void BattleArea::show_sprite(Item& item, const Sprite& sprite) {
-    const QRect box(px(sprite.left), px(sprite.top), sprite.width, sprite.height);
-    if (item.visible == sprite.shown && item.box == box && item.picture == sprite.picture) return;
-    mark(item);
-    item.visible = sprite.shown;
-    item.box = box;
-    item.picture = sprite.picture;
-    mark(item);
-}
-
-void BattleArea::show_text(Item& item, const PlacedText& text) {
-    const bool reworded = !item.text || *item.text != text.text;
-    QSize size = item.box.size();
-    if (reworded) {
-        lay_out(item, text.text);
-        size = QSize(0, item.line_height * static_cast<int>(item.lines.size()));
-        const QFontMetrics metrics(item.font);
-        for (const QStaticText& line : item.lines)
-            size.setWidth(std::max(size.width(), metrics.horizontalAdvance(line.text())));
-    }
-    const QRect box(QPoint(px(text.left), px(text.top)), size);
-    if (!reworded && item.visible == text.shown && item.box == box) return;
-    mark(item);
-    item.visible = text.shown;
-    item.box = box;
-    mark(item);
-}
-
-// Shaping text is the dearest part of drawing it, so each line is shaped here,
-// when its words change, rather than at every paint.
-void BattleArea::lay_out(Item& item, const std::string& text) {
-    item.text = text;
-    item.lines.clear();
-    for (const QString& line : caption_text(text).split(QLatin1Char('\n'))) {
-        QStaticText shaped(line);
-        shaped.setTextFormat(Qt::PlainText);
-        shaped.prepare(QTransform(), item.font);
-        item.lines.push_back(std::move(shaped));
-    }
-    item.line_height = QFontMetrics(item.font).lineSpacing();
-}
-
-void BattleArea::show_line(Item& item, const PreviewLine& line) {
-    const QPointF from(line.x1, line.y1), to(line.x2, line.y2);
-    if (item.visible && item.from == from && item.to == to && item.tint == line.tint) return;
-    mark(item);
-    item.visible = true;
-    item.from = from;
-    item.to = to;
-    item.tint = line.tint;
-    const int reach = kPreviewLineWidth / 2 + 1;
-    item.box = QRectF(from, to).normalized().toAlignedRect().adjusted(-reach, -reach, reach, reach);
-    mark(item);
-}
-
-void BattleArea::show_crosshair(Item& item, const Crosshair& cursor) {
-    const QPointF at(px(cursor.x), px(cursor.y));
-    if (item.visible == cursor.shown && item.from == at) return;
-    mark(item);
-    item.visible = cursor.shown;
-    item.from = at;
-    item.box = QRect(at.toPoint(), at.toPoint())
-                   .adjusted(-kCrosshairReach, -kCrosshairReach, kCrosshairReach, kCrosshairReach);
-    mark(item);
-}
-
 void BattleArea::paintEvent(QPaintEvent* event) {
     QPainter p(this);
-    p.fillRect(event->rect(), QColor(kSkyColour));
+    p.fillRect(event->rect(), qt_colour(list_.background));
     const QRegion& region = event->region();
     // Everything is placed in battle-area pixels; the zoom is the painter's.
     // Text under it is drawn from its outlines at the larger size.
     p.scale(zoom_, zoom_);
-    for (const Item& item : items_) {
-        if (!item.visible ||
-            !region.intersects(zoomed(item.box.adjusted(-kMargin, -kMargin, kMargin, kMargin))))
-            continue;
-        switch (item.kind) {
-            case Item::Kind::Picture:
-                draw_picture(p, item);
-                break;
-            case Item::Kind::Text:
-                draw_text(p, item);
-                break;
-            case Item::Kind::Line:
-                // Flat ends: a line whose ends meet draws nothing, as when a
-                // new game folds it onto the player.
-                p.setPen(QPen(colour_of(item.tint), kPreviewLineWidth, Qt::SolidLine, Qt::FlatCap));
-                p.drawLine(item.from, item.to);
-                break;
-            case Item::Kind::Crosshair:
-                // Only the keyboard uses it, and the keys go where the focus is.
-                if (hasFocus()) draw_crosshair(p, item);
-                break;
-        }
-    }
-    // The area shows when it has the focus, by an outline alone: the style's
-    // own focus frame tints the whole sky, which the keyboard's player would
-    // then see for the whole game.
-    if (hasFocus()) {
-        const QColor ring = palette().color(QPalette::Highlight);
-        p.fillRect(QRect(0, 0, kBattleWidth, 1), ring);
-        p.fillRect(QRect(0, kBattleHeight - 1, kBattleWidth, 1), ring);
-        p.fillRect(QRect(0, 0, 1, kBattleHeight), ring);
-        p.fillRect(QRect(kBattleWidth - 1, 0, 1, kBattleHeight), ring);
+    for (const DrawItem& item : list_.items) {
+        const QRect box = boxes_[item.key].adjusted(-kMargin, -kMargin, kMargin, kMargin);
+        if (region.intersects(zoomed(box))) draw(p, item);
     }
 }
 
-void BattleArea::draw_picture(QPainter& p, const Item& item) {
-    const QPixmap& pixmap = pictures_.pixmap(item.picture);
+void BattleArea::draw(QPainter& p, const DrawItem& item) {
+    std::visit(Overloaded{
+                   [&](const DrawPicture& d) { draw_picture(p, d); },
+                   [&](const DrawText&) { draw_text(p, item); },
+                   [&](const DrawLine& d) {
+                       p.setPen(QPen(qt_colour(d.colour), d.width, Qt::SolidLine, Qt::FlatCap));
+                       p.drawLine(QPointF(d.x1, d.y1), QPointF(d.x2, d.y2));
+                   },
+                   [&](const FillBox& d) {
+                       p.fillRect(QRect(d.left, d.top, d.width, d.height), qt_colour(d.colour));
+                   },
+               },
+               item.shape);
+}
+
+void BattleArea::draw_picture(QPainter& p, const DrawPicture& picture) const {
+    const QPixmap& pixmap = pictures_[index_of(picture.picture)];
     // The picture shows at its own size, cut to the sprite's box.
-    const QSize size = pixmap.size().boundedTo(item.box.size());
+    const QSize size = pixmap.size().boundedTo(QSize(picture.width, picture.height));
     if (size.isEmpty()) return;
     // Pixel art stays crisp at any scale: the target starts and ends on whole
     // device pixels and is filled by nearest-neighbour sampling.
     const qreal dpr = p.device()->devicePixelRatioF() * zoom_;
     const auto device = [dpr](int v) { return std::round(v * dpr) / dpr; };
     const QRectF target(
-        QPointF(device(item.box.x()), device(item.box.y())),
-        QPointF(device(item.box.x() + size.width()), device(item.box.y() + size.height())));
+        QPointF(device(picture.left), device(picture.top)),
+        QPointF(device(picture.left + size.width()), device(picture.top + size.height())));
     p.setRenderHint(QPainter::SmoothPixmapTransform, false);
     p.drawPixmap(target, pixmap, QRectF(QPointF(0, 0), size));
 }
 
-void BattleArea::draw_text(QPainter& p, const Item& item) const {
-    p.setFont(item.font);
-    p.setPen(colour_of(item.tint));
-    QPointF at(item.box.x(), item.box.y());
-    for (const QStaticText& text : item.lines) {
-        // A centred line never starts left of the box: the box is as wide as the
-        // widest line's whole-pixel advance, which its exact width can pass.
+void BattleArea::draw_text(QPainter& p, const DrawItem& item) {
+    const auto& text = std::get<DrawText>(item.shape);
+    const LaidOut& laid = laid_out(item.key, text);
+    p.setFont(laid.qt_font);
+    p.setPen(qt_colour(text.colour));
+    QPointF at(text.left, text.top);
+    for (const QStaticText& line : laid.lines) {
+        // A centred line never starts left of the box: the box is as wide as
+        // the widest line's whole-pixel advance, which its exact width can pass.
         const qreal indent =
-            item.centred ? std::max<qreal>(0, (item.box.width() - text.size().width()) / 2) : 0;
-        p.drawStaticText(at + QPointF(indent, 0), text);
-        at.ry() += item.line_height;
+            text.centred ? std::max<qreal>(0, (laid.size.width() - line.size().width()) / 2) : 0;
+        p.drawStaticText(at + QPointF(indent, 0), line);
+        at.ry() += laid.line_height;
     }
-}
-
-// Whole pixels, filled rather than stroked, so that the arms stay one pixel
-// of the area wide and sharp at every zoom.
-void BattleArea::draw_crosshair(QPainter& p, const Item& item) {
-    const QPoint at = item.from.toPoint();
-    const int arm = kCrosshairReach - kCrosshairGap + 1;
-    const QColor ink(0, 0, 0);
-    p.fillRect(QRect(at.x() - kCrosshairReach, at.y(), arm, 1), ink);
-    p.fillRect(QRect(at.x() + kCrosshairGap, at.y(), arm, 1), ink);
-    p.fillRect(QRect(at.x(), at.y() - kCrosshairReach, 1, arm), ink);
-    p.fillRect(QRect(at.x(), at.y() + kCrosshairGap, 1, arm), ink);
 }
 
 void BattleArea::focusInEvent(QFocusEvent* event) {
     QWidget::focusInEvent(event);
-    update();
+    redraw();
 }
 
 void BattleArea::focusOutEvent(QFocusEvent* event) {
     QWidget::focusOutEvent(event);
-    update();
+    redraw();
 }
 
-void BattleArea::mousePressEvent(QMouseEvent* event) { emit pressed(unzoomed(event->position())); }
+void BattleArea::mousePressEvent(QMouseEvent* event) {
+    emit pointed(PointerEvent::Down, unzoomed(event->position()));
+}
 
 void BattleArea::mouseMoveEvent(QMouseEvent* event) {
-    emit pointer_moved(unzoomed(event->position()));
+    emit pointed(PointerEvent::Moved, unzoomed(event->position()));
 }
 
 void BattleArea::keyPressEvent(QKeyEvent* event) {
-    const int step = event->modifiers() & Qt::ShiftModifier ? kCursorLeap : kCursorStep;
+    const bool shift = (event->modifiers() & Qt::ShiftModifier) != 0;
     switch (event->key()) {
         case Qt::Key_Left:
-            emit cursor_moved(-step, 0);
+            emit key_pressed(BattleKey::Left, shift);
             return;
         case Qt::Key_Right:
-            emit cursor_moved(step, 0);
+            emit key_pressed(BattleKey::Right, shift);
             return;
         case Qt::Key_Up:
-            emit cursor_moved(0, -step);
+            emit key_pressed(BattleKey::Up, shift);
             return;
         case Qt::Key_Down:
-            emit cursor_moved(0, step);
+            emit key_pressed(BattleKey::Down, shift);
             return;
         case Qt::Key_Return:
         case Qt::Key_Enter:
         case Qt::Key_Space:
-            emit order_at_cursor();
+            emit key_pressed(BattleKey::Order, shift);
             return;
         default:
             QWidget::keyPressEvent(event);

@@ -12,18 +12,9 @@
 #include <QScreen>
 #include <QWindow>
 #include <algorithm>
-#include <optional>
-#include <utility>
-#include <variant>
-#include <vector>
 
-#include "files/picture_store.h"
-#include "files/remembered_zoom.h"
 #include "look/app_setup.h"
-#include "look/first_zoom.h"
-#include "look/zoom_fit.h"
 #include "screen/compose.h"
-#include "session/control_orders.h"
 #include "window/battle_area.h"
 #include "window/shell_option.h"
 
@@ -57,23 +48,20 @@ void set_text_colour(QWidget* w, Tint tint) {
 
 }  // namespace
 
-MainWindow::MainWindow(PictureStore& pictures, std::function<void(const Input&)> submit)
-    : pictures_(pictures),
-      submit_(std::move(submit)),
-      boxes_(this, [this](bool yes) { submit_(Answer{yes}); }) {
+MainWindow::MainWindow(LiveGame& game)
+    : game_(game), boxes_(this, [this](bool yes) { game_.answer(yes); }) {
     // A fixed single border: a title, a system menu and a close box, no
     // maximise or minimise buttons.
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     setWindowTitle(kWindowTitle);
-    setWindowIcon(QIcon(pictures_.pixmap(Picture::Player)));
     client_ = new QWidget(this);
     client_->setObjectName("client");
     setCentralWidget(client_);
     build_widgets();
     build_menus();
     set_zoom(1);
-    render(initial_screen());
+    render(initial_screen(), MenuStates{});
     // The window takes exactly the menu bar and the fixed client area.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 }
@@ -92,10 +80,6 @@ void MainWindow::set_zoom(int zoom) {
             lay_out_widget(plan);
         battle_->set_zoom(zoom);
     }
-    // Also when the zoom stays: Qt unchecks an item chosen again.
-    for (int z = 1; z <= kMostZoom; ++z)
-        zoom_items_[static_cast<std::size_t>(z - 1)]->setChecked(z == zoom);
-    offer_fitting_zooms();
 }
 
 QSize MainWindow::size_at(int zoom) const {
@@ -114,41 +98,31 @@ int MainWindow::largest_zoom() const {
     const QSize available = on->availableGeometry().size();
     return largest_fitting_zoom({available.width(), available.height()}, [this](int zoom) {
         const QSize size = size_at(zoom);
-        return OuterSize{size.width(), size.height()};
+        return Room{size.width(), size.height()};
     });
 }
 
-int MainWindow::zoom_to_open_at(std::optional<int> remembered) const {
+int MainWindow::first_zoom() const {
     const QScreen* on = screen();
     if (on == nullptr) return 1;
     const QSize available = on->availableGeometry().size();
     const QSize one = size_at(1);
-    return zoom_to_start(
-        remembered, first_zoom(available.width(), available.height(), one.width(), one.height()),
-        largest_zoom());
-}
-
-void MainWindow::offer_fitting_zooms() {
-    const int largest = largest_zoom();
-    // Disabled rather than hidden, so that the menu keeps its shape.
-    for (int z = 1; z <= kMostZoom; ++z)
-        zoom_items_[static_cast<std::size_t>(z - 1)]->setEnabled(z <= largest);
-}
-
-void MainWindow::fit_screen() {
-    // Not remembered: the player's choice still holds on the larger screen.
-    const int largest = largest_zoom();
-    if (zoom_ > largest) set_zoom(largest);
-    offer_fitting_zooms();
+    return cirrovane::first_zoom({available.width(), available.height()},
+                                 {one.width(), one.height()});
 }
 
 void MainWindow::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
     if (!watching_screen_ && windowHandle() != nullptr) {
         watching_screen_ = true;
-        connect(windowHandle(), &QWindow::screenChanged, this, [this] { fit_screen(); });
+        connect(windowHandle(), &QWindow::screenChanged, this, [this] { emit room_changed(); });
     }
-    offer_fitting_zooms();
+    emit room_changed();
+}
+
+void MainWindow::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange) emit minimised(isMinimized());
 }
 
 void MainWindow::lay_out_widget(const WidgetPlan& plan) {
@@ -162,11 +136,6 @@ void MainWindow::lay_out_widget(const WidgetPlan& plan) {
         w->move(box.left * zoom_, box.top * zoom_);
         w->adjustSize();
     }
-}
-
-void MainWindow::choose_zoom(int zoom) {
-    set_zoom(std::min(zoom, largest_zoom()));
-    remember_zoom(zoom_);
 }
 
 MainWindow::~MainWindow() = default;
@@ -190,26 +159,21 @@ QWidget* MainWindow::make_widget(const WidgetPlan& plan) {
         case WidgetKind::Frame:
             return new QGroupBox(parent);
         case WidgetKind::BattleArea:
-            battle_ = new BattleArea(pictures_, parent);
-            connect(battle_, &BattleArea::pressed, this, [this](QPointF at) {
-                submit_(BattleClick{{static_cast<float>(at.x()), static_cast<float>(at.y())}});
+            battle_ = new BattleArea(parent);
+            connect(battle_, &BattleArea::pointed, this, [this](PointerEvent event, QPointF at) {
+                game_.pointer(event, PointerKind::Mouse,
+                              {static_cast<float>(at.x()), static_cast<float>(at.y())});
             });
-            connect(battle_, &BattleArea::pointer_moved, this, [this](QPointF at) {
-                submit_(PointerMoved{{static_cast<float>(at.x()), static_cast<float>(at.y())}});
-            });
-            connect(battle_, &BattleArea::cursor_moved, this, [this](int dx, int dy) {
-                submit_(MoveCursor{dx, dy});
-            });
-            connect(battle_, &BattleArea::order_at_cursor, this,
-                    [this] { submit_(OrderAtCursor{}); });
+            connect(battle_, &BattleArea::key_pressed, this,
+                    [this](BattleKey key, bool shift) { game_.battle_key(key, shift); });
             return battle_;
         case WidgetKind::Button: {
             auto* button = new QPushButton(parent);
             // Enter presses a focused button, as Space does; in a main window
             // Qt leaves Enter to the window otherwise.
             button->setAutoDefault(true);
-            if (const std::optional<Input> order = order_of(plan.widget))
-                connect(button, &QPushButton::clicked, this, [this, o = *order] { submit_(o); });
+            connect(button, &QPushButton::clicked, this,
+                    [this, w = plan.widget] { game_.press(w); });
             return button;
         }
         case WidgetKind::Label: {
@@ -226,81 +190,51 @@ QWidget* MainWindow::make_widget(const WidgetPlan& plan) {
             // reads them as radio buttons, Tab stops at the group once and the
             // arrow keys choose within it, each choice a click.
             option->setAutoExclusive(true);
-            if (const std::optional<Input> order = order_of(plan.widget))
-                connect(option, &ShellOption::clicked, this, [this, o = *order] { submit_(o); });
+            connect(option, &ShellOption::clicked, this,
+                    [this, w = plan.widget] { game_.press(w); });
             return option;
         }
     }
     return nullptr;
 }
 
+// The view's factors are applied at once, even while a turn plays: they
+// change nothing in the game. Larger and smaller are keys without items of
+// their own, as in most programs.
 void MainWindow::build_menus() {
-    QMenu* data_menu = menuBar()->addMenu(kDataMenu);
-    data_menu->setObjectName("data_menu");
-    struct DataItem {
-        const char* caption;
-        const char* keys;
-        const char* name;
-        Input order;
-    };
-    const DataItem data_items[] = {
-        {kStartOverItem, "Ctrl+N", "start_over_item", StartOver{}},
-        {kLoadItem, "Ctrl+O", "load_item", LoadGame{}},
-        {kSaveItem, "Ctrl+S", "save_item", SaveGame{}},
-        {kQuitItem, "Ctrl+Q", "quit_item", QuitGame{}},
-    };
-    for (const DataItem& entry : data_items) {
-        // Leaving stands apart from the game's own commands.
-        if (std::holds_alternative<QuitGame>(entry.order)) data_menu->addSeparator();
-        QAction* item = data_menu->addAction(entry.caption);
-        item->setObjectName(entry.name);
-        item->setShortcut(QKeySequence(entry.keys));
-        connect(item, &QAction::triggered, this, [this, order = entry.order] { submit_(order); });
+    std::array<QMenu*, 3> menus{};
+    for (const MenuPlan& plan : menu_bar()) {
+        QMenu* menu = menuBar()->addMenu(plan.caption);
+        menu->setObjectName(plan.object_name);
+        menus[index_of(plan.menu)] = menu;
+        if (plan.menu == Menu::View)
+            connect(menu, &QMenu::aboutToShow, this, [this] { emit room_changed(); });
     }
-
-    QMenu* speed_menu = menuBar()->addMenu(kSpeedMenu);
-    speed_menu->setObjectName("speed_menu");
-    const char* const speed_names[] = {"speed_slow", "speed_rather_slow", "speed_normal",
-                                       "speed_rather_fast", "speed_fast"};
-    for (std::size_t i = 0; i < kAnimationSpeeds; ++i) {
-        const auto choice = static_cast<AnimationSpeed>(i);
-        QAction* item = speed_menu->addAction(animation_speed_caption(choice));
-        item->setObjectName(speed_names[i]);
-        item->setCheckable(true);
-        connect(item, &QAction::triggered, this, [this, choice] { submit_(ChooseSpeed{choice}); });
-        speed_items_[i] = item;
+    for (const MenuItemPlan& plan : menu_items()) {
+        // The save is a file the player sees: nothing to move to and from one.
+        if (plan.file_transfer) continue;
+        QMenu* menu = menus[index_of(plan.menu)];
+        QAction* action = nullptr;
+        if (plan.caption[0] == '\0') {
+            action = new QAction(this);
+            addAction(action);
+        } else {
+            if (plan.separated) menu->addSeparator();
+            action = menu->addAction(plan.caption);
+        }
+        action->setObjectName(plan.object_name);
+        action->setCheckable(plan.checkable);
+        QList<QKeySequence> keys;
+        for (const char key : plan.keys)
+            if (key != 0) keys << QKeySequence(QStringLiteral("Ctrl+%1").arg(QChar(key)));
+        action->setShortcuts(keys);
+        connect(action, &QAction::triggered, this,
+                [this, item = plan.item] { game_.choose(item); });
+        actions_[index_of(plan.item)] = action;
     }
-    build_view_menu();
 }
 
-// The zoom is the window's alone: it changes nothing in the game, so it is
-// applied at once, even while a turn plays.
-void MainWindow::build_view_menu() {
-    QMenu* view_menu = menuBar()->addMenu(kViewMenu);
-    view_menu->setObjectName("view_menu");
-    connect(view_menu, &QMenu::aboutToShow, this, [this] { offer_fitting_zooms(); });
-    for (int z = 1; z <= kMostZoom; ++z) {
-        QAction* item = view_menu->addAction(zoom_caption(z));
-        item->setObjectName(QStringLiteral("zoom_%1").arg(z));
-        item->setCheckable(true);
-        connect(item, &QAction::triggered, this, [this, z] { choose_zoom(z); });
-        zoom_items_[static_cast<std::size_t>(z - 1)] = item;
-    }
-    zoom_items_[0]->setShortcut(QKeySequence("Ctrl+0"));
-    // Larger and smaller are keys without items of their own, as in most
-    // programs. Ctrl+= is what a US keyboard sends for Ctrl++ without Shift.
-    auto* larger = new QAction(this);
-    larger->setObjectName("zoom_in");
-    larger->setShortcuts({QKeySequence("Ctrl++"), QKeySequence("Ctrl+=")});
-    connect(larger, &QAction::triggered, this, [this] { choose_zoom(zoom_ + 1); });
-    auto* smaller = new QAction(this);
-    smaller->setObjectName("zoom_out");
-    smaller->setShortcuts({QKeySequence("Ctrl+-")});
-    connect(smaller, &QAction::triggered, this, [this] { choose_zoom(zoom_ - 1); });
-    addActions({larger, smaller});
-}
-
-void MainWindow::render(const ScreenModel& screen) {
+void MainWindow::render(const ScreenModel& screen, const MenuStates& menus) {
     const bool first = !shown_once_;
     for (const WidgetPlan& plan : window_layout())
         render_widget(plan, screen[plan.widget], first);
@@ -311,14 +245,21 @@ void MainWindow::render(const ScreenModel& screen) {
         if (battle_->isVisibleTo(this)) battle_->setFocus(Qt::OtherFocusReason);
         shown_.battle.keys_home = screen.battle.keys_home;
     }
-    // Compared with the menu itself: Qt toggles a checkable item when it is
-    // chosen, before the game has decided where the check mark goes.
-    for (std::size_t i = 0; i < kAnimationSpeeds; ++i) {
-        const bool checked = screen.speed_checked && index_of(*screen.speed_checked) == i;
-        if (speed_items_[i]->isChecked() != checked) speed_items_[i]->setChecked(checked);
-    }
+    render_menus(menus);
     boxes_.show(screen.box);
     shown_once_ = true;
+}
+
+// Compared with the menu itself: Qt toggles a checkable item when it is
+// chosen, before the game has decided where the check mark goes.
+void MainWindow::render_menus(const MenuStates& menus) {
+    for (std::size_t i = 0; i < kMenuItems; ++i) {
+        QAction* action = actions_[i];
+        if (action == nullptr) continue;
+        if (action->isCheckable() && action->isChecked() != menus[i].checked)
+            action->setChecked(menus[i].checked);
+        if (action->isEnabled() != menus[i].enabled) action->setEnabled(menus[i].enabled);
+    }
 }
 
 void MainWindow::render_widget(const WidgetPlan& plan, const WidgetState& now, bool first) {

@@ -126,11 +126,6 @@ constexpr std::array<std::pair<Widget, RefitItem>, kRefitItems> kBuyButtons{{
     {W::BuyBooster, RefitItem::Booster},
 }};
 
-constexpr std::array<const char*, kAnimationSpeeds> kAnimationSpeedCaptions{"遅", "やや遅", "普通",
-                                                                            "やや速", "速"};
-
-constexpr std::array<const char*, kMostZoom> kZoomCaptions{"等倍", "2倍", "3倍", "4倍"};
-
 }  // namespace
 
 std::span<const WidgetPlan> window_layout() { return kLayout; }
@@ -162,10 +157,6 @@ Widget option_for(ShellKind kind) {
     return W::NormalShell;
 }
 
-const char* animation_speed_caption(AnimationSpeed speed) {
-    return kAnimationSpeedCaptions[index_of(speed)];
-}
-
 int label_width(std::string_view text) {
     int width = 0;
     for (const char c : text) {
@@ -177,10 +168,6 @@ int label_width(std::string_view text) {
             width += kLabelWideWidth;
     }
     return width;
-}
-
-const char* zoom_caption(int zoom) {
-    return kZoomCaptions[static_cast<std::size_t>(std::clamp(zoom, 1, kMostZoom) - 1)];
 }
 
 }  // namespace cirrovane

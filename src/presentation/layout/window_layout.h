@@ -103,25 +103,6 @@ inline constexpr ShellKind kShellKinds[] = {ShellKind::Normal, ShellKind::Swallo
                                             ShellKind::Burst};
 Widget option_for(ShellKind kind);
 
-// The menus.
-inline constexpr const char* kDataMenu = "データ";
-inline constexpr const char* kStartOverItem = "最初から";
-inline constexpr const char* kLoadItem = "読　込";
-inline constexpr const char* kSaveItem = "保　存";
-inline constexpr const char* kQuitItem = "終了";
-// Where the save can move between the game and a file of the player's: a
-// front end whose save is not a file the player sees (a browser's) writes it
-// to one, and reads one in through the same load.
-inline constexpr const char* kExportItem = "ファイルへ書出し";
-inline constexpr const char* kImportItem = "ファイルから読込み";
-inline constexpr const char* kSpeedMenu = "速度";
-// The 速度 menu's items: 遅 to 速, the speed of the animation.
-const char* animation_speed_caption(AnimationSpeed speed);
-// The view menu: the whole window at one to four times its size.
-inline constexpr const char* kViewMenu = "表示";
-inline constexpr int kMostZoom = 4;
-const char* zoom_caption(int zoom);  // "等倍", "2倍" …; zoom from 1 to kMostZoom
-
 // The battle area's things (the area's own size is the rules'): their sizes,
 // and the board's place.
 inline constexpr int kShellSize = 7;

@@ -1,6 +1,17 @@
-#include "screen/screen_model.h"
+#include "screen/pictures.h"
+
+#include <array>
 
 namespace cirrovane {
+
+namespace {
+
+constexpr std::array<const char*, kPictures> kFiles{
+    "player.bmp", "enemy.bmp", "ghost.bmp", "bomb.bmp",  "shell.bmp",
+    "ship2.bmp",  "ship3.bmp", "ship4.bmp", "ship5.bmp", "ship6.bmp",
+};
+
+}  // namespace
 
 Picture picture_of(Hull hull) {
     switch (hull) {
@@ -21,5 +32,9 @@ Picture picture_of(Hull hull) {
     }
     return Picture::Enemy;
 }
+
+const char* picture_file(Picture picture) { return kFiles[static_cast<std::size_t>(picture)]; }
+
+bool player_may_replace(Picture picture) { return picture >= Picture::Cutter; }
 
 }  // namespace cirrovane

@@ -6,25 +6,10 @@
 
 #include "layout/window_layout.h"
 #include "screen/message_box.h"
+#include "screen/pictures.h"
 #include "state/game_state.h"
 
 namespace cirrovane {
-
-// The pictures of the battle area. The enemy types' pictures are read from
-// files a player may replace; the rest are the game's own.
-enum class Picture : std::uint8_t {
-    Player,
-    Enemy,
-    Ghost,
-    Blast,
-    Shell,
-    Cutter,
-    Skiff,
-    Frigate,
-    Cruiser,
-    Dreadnought,
-};
-Picture picture_of(Hull hull);
 
 struct Sprite {
     Picture picture = Picture::Enemy;

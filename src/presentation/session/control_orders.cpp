@@ -24,4 +24,46 @@ std::optional<Input> order_of(Widget control) {
     }
 }
 
+MenuOrder order_of(MenuItem item) {
+    using I = MenuItem;
+    using S = AnimationSpeed;
+    switch (item) {
+        case I::StartOver:
+            return Input{StartOver{}};
+        case I::Load:
+            return Input{LoadGame{}};
+        case I::Save:
+            return Input{SaveGame{}};
+        case I::Export:
+            return ExportSave{};
+        case I::Import:
+            return ImportSave{};
+        case I::Quit:
+            return Input{QuitGame{}};
+        case I::SpeedSlow:
+            return Input{ChooseSpeed{S::Slow}};
+        case I::SpeedRatherSlow:
+            return Input{ChooseSpeed{S::RatherSlow}};
+        case I::SpeedNormal:
+            return Input{ChooseSpeed{S::Normal}};
+        case I::SpeedRatherFast:
+            return Input{ChooseSpeed{S::RatherFast}};
+        case I::SpeedFast:
+            return Input{ChooseSpeed{S::Fast}};
+        case I::Zoom1:
+            return ChooseZoom{1};
+        case I::Zoom2:
+            return ChooseZoom{2};
+        case I::Zoom3:
+            return ChooseZoom{3};
+        case I::Zoom4:
+            return ChooseZoom{4};
+        case I::ZoomIn:
+            return StepZoom{+1};
+        case I::ZoomOut:
+            return StepZoom{-1};
+    }
+    return Input{StartOver{}};  // not reached: the switch names every item
+}
+
 }  // namespace cirrovane

@@ -35,6 +35,9 @@ class Host {
     // The folder the save file is kept in, as text for a message; empty when
     // it cannot be told.
     virtual std::string save_folder_name() { return {}; }
+    // Whether a save is kept now, for a front end that offers to write it to
+    // a file of the player's.
+    virtual bool save_kept() { return true; }
     // The player asked to quit; the program ends once the input is handled.
     virtual void quit() = 0;
 };

@@ -4,65 +4,52 @@
 
 #include "host/web_host.h"
 #include "look/fit.h"
-#include "playback/turn_player.h"
-#include "session/game_session.h"
+#include "playback/browser_timers.h"
+#include "session/live_game.h"
 #include "window/page.h"
 
 namespace cirrovane::web {
 
-// The game in a browser, wired as on the desktop: a session over the rules,
-// its page, the host that keeps its save, and the player of its turns. Every
-// input from the page (its dialog's answers too) goes to the session whenever
-// it arrives; the page is shown the session's screen after each input and
+// The game in a browser: the game as the presentation runs it, its page,
+// the host that keeps its save in the browser, and the browser's timers its
+// turns play on. The page is shown the game's screen after each input and
 // each frame.
-class WebGame {
+class WebGame final : public FrontEnd {
   public:
     explicit WebGame(RandomSource& random);
 
-    // A new game, shown, as the page opens.
-    void start();
-    void submit(const Input& input);
+    // A new game, shown, as the page opens in a window of this size.
+    void start(const Viewport& viewport);
 
     // The browser's window changed size or density: the page is fitted again.
     void fit(const Viewport& viewport);
-    void choose_zoom(int zoom);
-    void step_zoom(int step);
-    // The page was hidden or shown again.
-    void set_hidden(bool hidden);
 
     // A save file the player picked, read (or not) by the page.
     void import_save(SaveFileText file);
-    // Writes the stored save to a file the browser downloads.
-    void export_save();
 
+    LiveGame& live() { return live_; }
     Page& page() { return page_; }
-    const TurnPlayer& player() const { return player_; }
-    const GameSession& session() const { return session_; }
-    const ScreenModel& screen() { return session_.screen(); }
-    // Called with every input as the session handles it, for the page's probes.
-    void watch_inputs(std::function<void(const Input&)> watcher) { watcher_ = std::move(watcher); }
-    // Called around every showing of the screen, for the page's probes.
-    void watch_shows(std::function<void(bool before)> watcher) {
-        show_watcher_ = std::move(watcher);
-    }
+    const ScreenModel& screen() { return live_.screen(); }
+
+    void show(const ScreenModel& screen, const MenuStates& menus) override;
+    void after_paint(std::function<void()> then) override;
+    void zoom_to(std::optional<int> zoom) override;
+    void remember_zoom(int zoom) override;
+    // Writes the kept save to a file the browser downloads.
+    void export_save() override;
+    // Asks the player for a file to load.
+    void import_save() override;
 
   private:
-    void go_on();
-    void after_turn();
-    void show();
     void settle_import(const Input& input);
-    void lay_out();
+    void submit_import(SaveFileText file);
 
     WebHost host_;
+    BrowserTimer timer_;
+    LiveGame live_;
     Page page_;
-    GameSession session_;
-    TurnPlayer player_;
     Viewport viewport_;
-    std::optional<int> zoom_;  // the view menu's choice, if the player made one
-    int scale_ = 0;
     bool import_answered_ = false;
-    std::function<void(const Input&)> watcher_;
-    std::function<void(bool)> show_watcher_;
 };
 
 }  // namespace cirrovane::web

@@ -8,7 +8,7 @@ mergeInto(LibraryManager.library, {
     let text;
     try {
       text = window.localStorage.getItem(UTF8ToString(key));
-    } catch (e) {
+    } catch {
       HEAP32[length >> 2] = -2;
       return 0;
     }
@@ -29,7 +29,7 @@ mergeInto(LibraryManager.library, {
     try {
       window.localStorage.setItem(UTF8ToString(key), text);
       return 1;
-    } catch (e) {
+    } catch {
       return 0;
     }
   },

@@ -1,14 +1,17 @@
 // Moving a save between the browser and the player's files.
 mergeInto(LibraryManager.library, {
+  // The address of the last download, and the file picker once made.
+  $SaveTransfer: {download: null, picker: null},
+
   // The download's address is let go at the next download rather than on a
   // timer, so that nothing runs later on its account.
+  download_bytes__deps: ['$SaveTransfer'],
   download_bytes: function (name, bytes, length) {
-    const cv = globalThis.cv;
     const file = new Blob([HEAPU8.slice(bytes, bytes + length)], {type: 'text/plain'});
-    if (cv.download) URL.revokeObjectURL(cv.download);
-    cv.download = URL.createObjectURL(file);
+    if (SaveTransfer.download) URL.revokeObjectURL(SaveTransfer.download);
+    SaveTransfer.download = URL.createObjectURL(file);
     const link = document.createElement('a');
-    link.href = cv.download;
+    link.href = SaveTransfer.download;
     link.download = UTF8ToString(name);
     link.hidden = true;
     document.body.appendChild(link);
@@ -18,9 +21,9 @@ mergeInto(LibraryManager.library, {
 
   // Reads at most `most` + 1 bytes of the file picked, so that a file too
   // large is seen to be without reading megabytes.
+  open_file_picker__deps: ['$SaveTransfer'],
   open_file_picker: function (most) {
-    const cv = globalThis.cv;
-    if (!cv.picker) {
+    if (!SaveTransfer.picker) {
       const picker = document.createElement('input');
       picker.type = 'file';
       picker.id = 'import_file';
@@ -39,9 +42,9 @@ mergeInto(LibraryManager.library, {
         }, () => _cirrovane_file_picked(0, 0, 0));
       });
       document.body.appendChild(picker);
-      cv.picker = picker;
+      SaveTransfer.picker = picker;
     }
-    cv.picker.most = most;
-    cv.picker.click();
+    SaveTransfer.picker.most = most;
+    SaveTransfer.picker.click();
   },
 });

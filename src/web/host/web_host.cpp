@@ -45,15 +45,21 @@ FileProblem WebHost::write_save(std::string_view bytes) {
 
 bool WebHost::keep(std::string_view bytes) {
     if (!store(kSaveKey, bytes)) return false;
-    if (stored_) stored_();
+    kept_ = true;
     return true;
+}
+
+bool WebHost::save_kept() {
+    if (!kept_) kept_ = read_stored(kSaveKey).result == StorageRead::Found;
+    return *kept_;
 }
 
 void WebHost::quit() { leave_page(); }
 
-std::optional<std::string> WebHost::stored_save() const {
+std::optional<std::string> WebHost::stored_save() {
     StoredBytes stored = read_stored(kSaveKey);
-    if (stored.result != StorageRead::Found) return std::nullopt;
+    kept_ = stored.result == StorageRead::Found;
+    if (!*kept_) return std::nullopt;
     return std::move(stored.bytes);
 }
 

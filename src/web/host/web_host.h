@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <optional>
 #include <string>
 
@@ -21,6 +20,7 @@ class WebHost final : public Host {
   public:
     SaveFileText read_save(std::size_t most) override;
     FileProblem write_save(std::string_view bytes) override;
+    bool save_kept() override;
     void quit() override;
 
     // The next load reads `file` instead of the stored save.
@@ -31,16 +31,16 @@ class WebHost final : public Host {
     bool import_offered() const { return import_.has_value(); }
 
     // The stored save's bytes, if any: what an export writes to a file.
-    std::optional<std::string> stored_save() const;
-    // Called whenever a save has been stored.
-    void on_stored(std::function<void()> stored) { stored_ = std::move(stored); }
+    std::optional<std::string> stored_save();
 
   private:
     SaveFileText read_import(std::size_t most);
     bool keep(std::string_view bytes);
 
     std::optional<SaveFileText> import_;
-    std::function<void()> stored_;
+    // Whether a save is stored, as last seen: the menus ask at every frame,
+    // and the storage is read only once and when an export looks.
+    std::optional<bool> kept_;
 };
 
 // Where the page keeps the save in the browser's storage.

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "layout/zoom_policy.h"
+
 namespace cirrovane::web {
 
 namespace {
@@ -11,17 +13,22 @@ namespace {
 // it once divided by the ratio and multiplied back.
 constexpr double kRoundingSlack = 1e-6;
 
-int device_pixels(double css, double ratio) {
-    return static_cast<int>(std::floor(css * ratio + kRoundingSlack));
+double ratio_of(const Viewport& viewport) {
+    return viewport.device_pixel_ratio > 0 ? viewport.device_pixel_ratio : 1;
+}
+
+// The window's room in device pixels.
+Room room_of(const Viewport& viewport) {
+    const double ratio = ratio_of(viewport);
+    return {static_cast<int>(std::floor(viewport.width * ratio + kRoundingSlack)),
+            static_cast<int>(std::floor(viewport.height * ratio + kRoundingSlack))};
 }
 
 }  // namespace
 
 int fitting_scale(const Viewport& viewport) {
-    const double ratio = viewport.device_pixel_ratio > 0 ? viewport.device_pixel_ratio : 1;
-    const int across = device_pixels(viewport.width, ratio) / kPageWidth;
-    const int down = device_pixels(viewport.height, ratio) / kPageHeight;
-    return std::max(1, std::min(across, down));
+    const Room room = room_of(viewport);
+    return std::max(1, std::min(room.width / kPageWidth, room.height / kPageHeight));
 }
 
 int zoom_scale(int zoom, double device_pixel_ratio) {
@@ -30,23 +37,16 @@ int zoom_scale(int zoom, double device_pixel_ratio) {
 }
 
 int largest_fitting_zoom(const Viewport& viewport) {
-    const int fit = fitting_scale(viewport);
-    int largest = 0;
-    for (int zoom = 1; zoom <= kMostZoom; ++zoom)
-        if (zoom_scale(zoom, viewport.device_pixel_ratio) <= fit) largest = zoom;
-    return largest;
+    const double ratio = ratio_of(viewport);
+    return cirrovane::largest_fitting_zoom(room_of(viewport), [ratio](int zoom) {
+        const int scale = zoom_scale(zoom, ratio);
+        return Room{kPageWidth * scale, kPageHeight * scale};
+    });
 }
 
 int page_scale(std::optional<int> zoom, const Viewport& viewport) {
-    const int fit = fitting_scale(viewport);
-    if (!zoom) return fit;
-    return std::min(fit, zoom_scale(*zoom, viewport.device_pixel_ratio));
-}
-
-std::optional<int> zoom_shown(std::optional<int> zoom, const Viewport& viewport) {
-    if (!zoom || zoom_scale(*zoom, viewport.device_pixel_ratio) > fitting_scale(viewport))
-        return std::nullopt;
-    return zoom;
+    if (!zoom) return fitting_scale(viewport);
+    return std::min(fitting_scale(viewport), zoom_scale(*zoom, viewport.device_pixel_ratio));
 }
 
 }  // namespace cirrovane::web

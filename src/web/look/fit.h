@@ -30,11 +30,8 @@ int zoom_scale(int zoom, double device_pixel_ratio);
 // The largest factor of the view menu that fits the window; 0 when none does.
 int largest_fitting_zoom(const Viewport& viewport);
 
-// The scale the page is drawn at: the factor the player chose, as far as it
-// fits, or else the largest that fits.
+// The scale the page is drawn at: the factor shown, or for none the largest
+// that fits.
 int page_scale(std::optional<int> zoom, const Viewport& viewport);
-
-// The factor the view menu checks: the one chosen and drawn at, if any.
-std::optional<int> zoom_shown(std::optional<int> zoom, const Viewport& viewport);
 
 }  // namespace cirrovane::web

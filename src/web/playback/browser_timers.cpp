@@ -13,21 +13,21 @@ unsigned long g_callbacks = 0;
 
 }  // namespace
 
-void Alarm::set(double ms, std::function<void()> ring) {
-    cancel();
+void BrowserTimer::set_alarm(std::chrono::milliseconds wait, std::function<void()> ring) {
+    cancel_alarm();
     ring_ = std::move(ring);
-    id_ = emscripten_set_timeout(&Alarm::rang, ms, this);
+    id_ = emscripten_set_timeout(&BrowserTimer::rang, static_cast<double>(wait.count()), this);
 }
 
-void Alarm::cancel() {
+void BrowserTimer::cancel_alarm() {
     if (id_ != 0) emscripten_clear_timeout(id_);
     id_ = 0;
     ring_ = nullptr;
 }
 
-void Alarm::rang(void* alarm) {
+void BrowserTimer::rang(void* timer) {
     ++g_callbacks;
-    auto* self = static_cast<Alarm*>(alarm);
+    auto* self = static_cast<BrowserTimer*>(timer);
     self->id_ = 0;
     // The alarm may be set again while it rings.
     const std::function<void()> ring = std::exchange(self->ring_, nullptr);

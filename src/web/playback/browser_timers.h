@@ -2,27 +2,28 @@
 
 #include <functional>
 
+#include "session/frame_timer.h"
+
 namespace cirrovane::web {
 
 // The browser's own timers, the only way anything runs later on the page:
 // nothing waits, and while nothing is set nothing runs. Each callback that
 // runs is counted, so that a test can see that none runs while the game waits
 // for the player.
-class Alarm {
+class BrowserTimer final : public FrameTimer {
   public:
-    Alarm() = default;
-    Alarm(const Alarm&) = delete;
-    Alarm& operator=(const Alarm&) = delete;
-    ~Alarm() { cancel(); }
+    BrowserTimer() = default;
+    BrowserTimer(const BrowserTimer&) = delete;
+    BrowserTimer& operator=(const BrowserTimer&) = delete;
+    ~BrowserTimer() override { cancel_alarm(); }
 
-    // Rings `ring` once, after `ms` milliseconds; an alarm set before and not
-    // yet rung is dropped.
-    void set(double ms, std::function<void()> ring);
-    void cancel();
-    bool set() const { return id_ != 0; }
+    // The page's clock, which a browser may keep coarse.
+    Clock::time_point now() const override { return Clock::now(); }
+    void set_alarm(std::chrono::milliseconds wait, std::function<void()> ring) override;
+    void cancel_alarm() override;
 
   private:
-    static void rang(void* alarm);
+    static void rang(void* timer);
 
     long id_ = 0;
     std::function<void()> ring_;

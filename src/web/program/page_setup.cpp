@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "look/pictures.h"
+#include "screen/pictures.h"
 
 // The page's side, in page_setup.js.
 extern "C" {
@@ -29,8 +29,10 @@ Viewport current_viewport() {
 void watch_window() { listen_to_window(); }
 
 void fetch_pictures_and_font() {
-    for (std::size_t i = 0; i < kPictures; ++i)
-        fetch_picture(static_cast<int>(i), picture_path(static_cast<Picture>(i)));
+    for (std::size_t i = 0; i < kPictures; ++i) {
+        const std::string path = std::string("pictures/") + picture_file(static_cast<Picture>(i));
+        fetch_picture(static_cast<int>(i), path.c_str());
+    }
     when_fetched();
 }
 

@@ -1,17 +1,21 @@
 // The page around the game: its frame, the window's size and density, the
 // page hidden or shown, the pictures and the font, and the address's seed.
-// Everything the page's JavaScript keeps lives in one object, globalThis.cv.
 mergeInto(LibraryManager.library, {
+  // The places the other parts of the page build into, made once.
+  $PageFrame: {page: null, menuBar: null, client: null},
+
+  // The pictures of the battle area, by the game's number of each.
+  $Pictures: [],
+
+  make_page_frame__deps: ['$PageFrame'],
   make_page_frame: function () {
-    const cv = globalThis.cv;
-    cv.page = document.getElementById('game');
-    cv.menuBar = document.createElement('nav');
-    cv.menuBar.id = 'menu_bar';
-    cv.menuBar.setAttribute('role', 'menubar');
-    cv.client = document.createElement('div');
-    cv.client.id = 'client';
-    cv.page.append(cv.menuBar, cv.client);
-    cv.controls = [];
+    PageFrame.page = document.getElementById('game');
+    PageFrame.menuBar = document.createElement('nav');
+    PageFrame.menuBar.id = 'menu_bar';
+    PageFrame.menuBar.setAttribute('role', 'menubar');
+    PageFrame.client = document.createElement('div');
+    PageFrame.client.id = 'client';
+    PageFrame.page.append(PageFrame.menuBar, PageFrame.client);
   },
 
   // The layout's viewport, which a pinch of the fingers does not change.
@@ -38,15 +42,16 @@ mergeInto(LibraryManager.library, {
     if (document.hidden) _cirrovane_hidden(1);
   },
 
+  fetch_picture__deps: ['$Pictures'],
   fetch_picture: function (index, path) {
-    globalThis.cv = globalThis.cv || {pictures: []};
     const picture = new Image();
     picture.src = UTF8ToString(path);
-    globalThis.cv.pictures[index] = picture;
+    Pictures[index] = picture;
   },
 
+  when_fetched__deps: ['$Pictures'],
   when_fetched: function () {
-    const waits = globalThis.cv.pictures.map((picture) => picture.complete ? null
+    const waits = Pictures.map((picture) => picture.complete ? null
         : new Promise((done) => { picture.onload = picture.onerror = done; }));
     waits.push(document.fonts.load('12px "Cirrovane Gothic"').catch(() => null));
     Promise.all(waits).then(() => _cirrovane_ready());

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "screen/screen_model.h"
+#include "screen/draw_list.h"
 
 namespace cirrovane::web {
 
-// The battle area: a canvas painted from the BattleAreaModel, bottom first as
-// the model lists it. Its backing store has whole device pixels per pixel of
-// the game, and pictures are scaled by nearest neighbour, so a sprite is its
-// picture exactly, each pixel a square of the page's scale.
+// The battle area: a canvas that paints the presentation's draw list. Its
+// backing store has whole device pixels per pixel of the game, and pictures
+// are scaled by nearest neighbour, so a sprite is its picture exactly, each
+// pixel a square of the page's scale.
 class BattleCanvas {
   public:
     // Wires the canvas's pointer, touch, key and focus events to the game.
@@ -26,11 +26,13 @@ class BattleCanvas {
     void paint();
 
     BattleAreaModel model_;
+    DrawList list_;
+    DrawList painted_;
     bool have_model_ = false;
     int scale_ = 0;
     bool ready_ = false;
     bool focused_ = false;
-    bool stale_ = true;  // something besides the model changed since the last paint
+    bool stale_ = true;  // something besides the list changed since the last paint
     unsigned paints_ = 0;
 };
 

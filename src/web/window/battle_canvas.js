@@ -1,62 +1,78 @@
 // The battle area's canvas: its events, and the few ways the game paints it.
 mergeInto(LibraryManager.library, {
+  // The canvas, its drawing context, and the measures of text drawn on it.
+  $BattleCanvas: {canvas: null, paint: null, measures: null},
+
   // The canvas takes the focus from Tab, a click or a touch, and the arrow
   // keys while it has it. A finger on it neither scrolls nor zooms the page
   // (the style's touch-action) nor brings up a menu.
-  attach_canvas: function (index) {
-    const cv = globalThis.cv;
-    const canvas = cv.controls[index];
+  attach_canvas__deps: ['$BattleCanvas', '$Controls', '$GameConstants'],
+  attach_canvas: function (index, width, height) {
+    const canvas = Controls[index];
     canvas.tabIndex = 0;
     canvas.setAttribute('role', 'application');
-    cv.battle = canvas;
-    cv.paint = canvas.getContext('2d', {alpha: false});
+    BattleCanvas.canvas = canvas;
+    BattleCanvas.paint = canvas.getContext('2d', {alpha: false});
+    BattleCanvas.measures = new Map();
+    const {pointerEvent, pointerKind, battleKey} = GameConstants;
     // Where the pointer is, in pixels of the game, whatever scales the page.
-    const kinds = {mouse: 0, pen: 1, touch: 1};
+    const kinds = {mouse: pointerKind.Mouse, pen: pointerKind.Finger, touch: pointerKind.Finger};
     const send = (what, e) => {
       const box = canvas.getBoundingClientRect();
-      _cirrovane_battle_pointer(what, kinds[e.pointerType] ?? 0,
-                                (e.clientX - box.left) * 400 / box.width,
-                                (e.clientY - box.top) * 200 / box.height);
+      _cirrovane_battle_pointer(what, kinds[e.pointerType] ?? pointerKind.Mouse,
+                                (e.clientX - box.left) * width / box.width,
+                                (e.clientY - box.top) * height / box.height);
     };
-    canvas.addEventListener('pointermove', (e) => { if (e.isPrimary) send(0, e); });
+    canvas.addEventListener('pointermove', (e) => {
+      if (e.isPrimary) send(pointerEvent.Moved, e);
+    });
     canvas.addEventListener('pointerdown', (e) => {
       if (!e.isPrimary || (e.pointerType === 'mouse' && e.button !== 0)) return;
-      send(1, e);
+      send(pointerEvent.Down, e);
     });
-    canvas.addEventListener('pointerup', (e) => { if (e.isPrimary) send(2, e); });
-    canvas.addEventListener('pointercancel', (e) => { if (e.isPrimary) send(3, e); });
+    canvas.addEventListener('pointerup', (e) => {
+      if (e.isPrimary) send(pointerEvent.Up, e);
+    });
+    canvas.addEventListener('pointercancel', (e) => {
+      if (e.isPrimary) send(pointerEvent.Cancelled, e);
+    });
     canvas.addEventListener('contextmenu', (e) => e.preventDefault());
-    const keys = {ArrowLeft: 1, ArrowRight: 2, ArrowUp: 3, ArrowDown: 4, Enter: 5, ' ': 5};
+    const keys = {ArrowLeft: battleKey.Left, ArrowRight: battleKey.Right, ArrowUp: battleKey.Up,
+                  ArrowDown: battleKey.Down, Enter: battleKey.Order, ' ': battleKey.Order};
     canvas.addEventListener('keydown', (e) => {
       const key = keys[e.key];
-      if (!key || e.ctrlKey || e.metaKey || e.altKey) return;
-      if (_cirrovane_battle_key(key, e.shiftKey)) e.preventDefault();
+      if (key === undefined || e.ctrlKey || e.metaKey || e.altKey) return;
+      _cirrovane_battle_key(key, e.shiftKey);
+      e.preventDefault();
     });
     canvas.addEventListener('focus', () => _cirrovane_battle_focus(1));
     canvas.addEventListener('blur', () => _cirrovane_battle_focus(0));
   },
 
+  size_canvas__deps: ['$BattleCanvas'],
   size_canvas: function (width, height) {
-    const canvas = globalThis.cv.battle;
+    const canvas = BattleCanvas.canvas;
     if (canvas.width !== width) canvas.width = width;
     if (canvas.height !== height) canvas.height = height;
   },
 
-  clear_canvas: function () {
-    const cv = globalThis.cv;
-    cv.paint.fillStyle = 'rgb(224, 240, 255)';
-    cv.paint.fillRect(0, 0, cv.battle.width, cv.battle.height);
+  clear_canvas__deps: ['$BattleCanvas'],
+  clear_canvas: function (red, green, blue) {
+    const {canvas, paint} = BattleCanvas;
+    paint.fillStyle = `rgb(${red}, ${green}, ${blue})`;
+    paint.fillRect(0, 0, canvas.width, canvas.height);
   },
 
   // A picture at its own size, cut to the sprite's box, each of its pixels a
   // square of `scale` device pixels.
+  draw_picture__deps: ['$BattleCanvas', '$Pictures'],
   draw_picture: function (picture, left, top, width, height, scale) {
-    const image = globalThis.cv.pictures[picture];
+    const image = Pictures[picture];
     if (!image || !image.complete || image.naturalWidth === 0) return;
     const w = Math.min(image.naturalWidth, width);
     const h = Math.min(image.naturalHeight, height);
     if (w <= 0 || h <= 0) return;
-    const paint = globalThis.cv.paint;
+    const paint = BattleCanvas.paint;
     paint.imageSmoothingEnabled = false;
     paint.drawImage(image, 0, 0, w, h, left * scale, top * scale, w * scale, h * scale);
   },
@@ -65,27 +81,26 @@ mergeInto(LibraryManager.library, {
   // where the one before it ends, and a centred line is centred in the widest.
   // Measuring is the dear part of drawing text, and a frame draws the same
   // labels as the frame before, so each measure is kept, a few hundred at most.
-  draw_text: function (text, left, top, pixels, bold, italic, colour, centred, scale) {
-    const cv = globalThis.cv;
-    const paint = cv.paint;
+  draw_text__deps: ['$BattleCanvas'],
+  draw_text: function (text, left, top, pixels, bold, italic, red, green, blue, centred, scale) {
+    const {paint, measures} = BattleCanvas;
     const font = `${italic ? 'italic ' : ''}${bold ? 'bold ' : ''}${pixels * scale}px ` +
                  '"Cirrovane Gothic"';
     if (paint.font !== font) paint.font = font;
-    paint.fillStyle = UTF8ToString(colour);
+    paint.fillStyle = `rgb(${red}, ${green}, ${blue})`;
     paint.textBaseline = 'alphabetic';
     const words = UTF8ToString(text);
-    cv.measures = cv.measures || new Map();
     const key = font + '|' + words;
-    let measure = cv.measures.get(key);
+    let measure = measures.get(key);
     if (!measure) {
-      const lines = words.split(/\r\n?/);
+      const lines = words.split('\n');
       const sample = paint.measureText(lines[0]);
       const widths = lines.map((line) => paint.measureText(line).width);
       measure = {lines, widths, widest: Math.max(...widths),
                  ascent: sample.fontBoundingBoxAscent,
                  height: sample.fontBoundingBoxAscent + sample.fontBoundingBoxDescent};
-      if (cv.measures.size > 500) cv.measures.clear();
-      cv.measures.set(key, measure);
+      if (measures.size > 500) measures.clear();
+      measures.set(key, measure);
     }
     measure.lines.forEach((line, i) => {
       const indent = centred ? Math.max(0, (measure.widest - measure.widths[i]) / 2) : 0;
@@ -96,9 +111,10 @@ mergeInto(LibraryManager.library, {
 
   // Flat ends: a line whose ends meet draws nothing, as when a new game folds
   // it onto the player.
-  draw_line: function (x1, y1, x2, y2, width, colour, scale) {
-    const paint = globalThis.cv.paint;
-    paint.strokeStyle = UTF8ToString(colour);
+  draw_line__deps: ['$BattleCanvas'],
+  draw_line: function (x1, y1, x2, y2, width, red, green, blue, scale) {
+    const paint = BattleCanvas.paint;
+    paint.strokeStyle = `rgb(${red}, ${green}, ${blue})`;
     paint.lineWidth = width * scale;
     paint.lineCap = 'butt';
     paint.beginPath();
@@ -107,13 +123,15 @@ mergeInto(LibraryManager.library, {
     paint.stroke();
   },
 
-  take_focus: function (index) {
-    globalThis.cv.controls[index].focus({preventScroll: true});
+  fill_box__deps: ['$BattleCanvas'],
+  fill_box: function (left, top, width, height, red, green, blue, scale) {
+    const paint = BattleCanvas.paint;
+    paint.fillStyle = `rgb(${red}, ${green}, ${blue})`;
+    paint.fillRect(left * scale, top * scale, width * scale, height * scale);
   },
 
-  fill_box: function (left, top, width, height, colour, scale) {
-    const paint = globalThis.cv.paint;
-    paint.fillStyle = UTF8ToString(colour);
-    paint.fillRect(left * scale, top * scale, width * scale, height * scale);
+  take_focus__deps: ['$Controls'],
+  take_focus: function (index) {
+    Controls[index].focus({preventScroll: true});
   },
 });

@@ -4,69 +4,78 @@
 // (or ⌘) anywhere on the page go to the game, which says whether it uses
 // them; only then is the browser's own meaning held back.
 mergeInto(LibraryManager.library, {
-  make_menu_bar: function () {
-    const cv = globalThis.cv;
-    const bar = cv.menuBar;
-    cv.menus = [];
-    const items = (menu) => [...menu.popup.querySelectorAll('[role^=menuitem]')]
-        .filter((item) => item.getAttribute('aria-disabled') !== 'true');
-    cv.closeMenus = () => cv.menus.forEach((menu) => {
-      menu.popup.hidden = true;
-      menu.title.setAttribute('aria-expanded', 'false');
-    });
-    cv.openMenu = (menu, focusItem) => {
-      cv.closeMenus();
+  // Each menu's title and its popup, and each item's element by the game's
+  // number of the item.
+  $MenuBar: {
+    menus: [],
+    items: [],
+    close: function () {
+      MenuBar.menus.forEach((menu) => {
+        menu.popup.hidden = true;
+        menu.title.setAttribute('aria-expanded', 'false');
+      });
+    },
+    open: function (menu, focusItem) {
+      MenuBar.close();
       menu.popup.hidden = false;
       menu.title.setAttribute('aria-expanded', 'true');
-      (focusItem && items(menu)[0] || menu.title).focus();
-    };
+      const first = MenuBar.enabledItems(menu)[0];
+      (focusItem && first || menu.title).focus();
+    },
+    enabledItems: function (menu) {
+      return [...menu.popup.querySelectorAll('[role^=menuitem]')]
+          .filter((item) => item.getAttribute('aria-disabled') !== 'true');
+    },
+  },
+
+  make_menu_bar__deps: ['$MenuBar', '$PageFrame'],
+  make_menu_bar: function () {
+    const bar = PageFrame.menuBar;
     bar.addEventListener('keydown', (e) => {
-      const at = cv.menus.findIndex((menu) => menu.title === document.activeElement ||
-                                              menu.popup.contains(document.activeElement));
+      const at = MenuBar.menus.findIndex((menu) => menu.title === document.activeElement ||
+                                                   menu.popup.contains(document.activeElement));
       if (at < 0) return;
-      const menu = cv.menus[at];
+      const menu = MenuBar.menus[at];
       const open = !menu.popup.hidden;
-      const list = items(menu);
+      const list = MenuBar.enabledItems(menu);
       const i = list.indexOf(document.activeElement);
       if (e.key === 'ArrowRight' || e.key === 'ArrowLeft') {
-        const step = e.key === 'ArrowRight' ? 1 : cv.menus.length - 1;
-        const next = cv.menus[(at + step) % cv.menus.length];
-        if (open) cv.openMenu(next, true);
+        const step = e.key === 'ArrowRight' ? 1 : MenuBar.menus.length - 1;
+        const next = MenuBar.menus[(at + step) % MenuBar.menus.length];
+        if (open) MenuBar.open(next, true);
         else next.title.focus();
       } else if (e.key === 'ArrowDown' || e.key === 'ArrowUp') {
-        if (!open) cv.openMenu(menu, true);
+        if (!open) MenuBar.open(menu, true);
         else if (list.length) {
           const step = e.key === 'ArrowDown' ? 1 : list.length - 1;
           list[i < 0 ? 0 : (i + step) % list.length].focus();
         }
       } else if (e.key === 'Escape') {
-        cv.closeMenus();
+        MenuBar.close();
         menu.title.focus();
       } else if (e.key === 'Tab') {
-        cv.closeMenus();
+        MenuBar.close();
         return;
       } else if (e.key === 'Enter' || e.key === ' ') {
         if (i >= 0) list[i].click();
-        else if (!open) cv.openMenu(menu, true);
-        else cv.closeMenus();
+        else if (!open) MenuBar.open(menu, true);
+        else MenuBar.close();
       } else {
         return;
       }
       e.preventDefault();
     });
     document.addEventListener('pointerdown', (e) => {
-      if (!bar.contains(e.target)) cv.closeMenus();
+      if (!bar.contains(e.target)) MenuBar.close();
     });
-    const keys = {n: 1, o: 2, s: 3, q: 4, '0': 5, '+': 6, '=': 6, '-': 7};
     document.addEventListener('keydown', (e) => {
-      if (!(e.ctrlKey || e.metaKey) || e.altKey) return;
-      const key = keys[e.key.toLowerCase()];
-      if (key && _cirrovane_shortcut(key)) e.preventDefault();
+      if (!(e.ctrlKey || e.metaKey) || e.altKey || e.key.length !== 1) return;
+      if (_cirrovane_shortcut(e.key.charCodeAt(0))) e.preventDefault();
     });
   },
 
+  add_menu__deps: ['$MenuBar', '$PageFrame'],
   add_menu: function (caption, name) {
-    const cv = globalThis.cv;
     const title = document.createElement('button');
     title.type = 'button';
     title.id = UTF8ToString(name);
@@ -82,57 +91,61 @@ mergeInto(LibraryManager.library, {
     const holder = document.createElement('div');
     holder.className = 'menu-holder';
     holder.append(title, popup);
-    cv.menuBar.appendChild(holder);
+    PageFrame.menuBar.appendChild(holder);
     const menu = {title, popup};
     title.addEventListener('click', () => {
-      if (popup.hidden) cv.openMenu(menu, false);
-      else cv.closeMenus();
+      if (popup.hidden) MenuBar.open(menu, false);
+      else MenuBar.close();
     });
     // Once one menu is open, pointing at another title opens that one.
     title.addEventListener('pointerenter', () => {
-      if (cv.menus.some((other) => other !== menu && !other.popup.hidden)) {
-        cv.openMenu(menu, false);
+      if (MenuBar.menus.some((other) => other !== menu && !other.popup.hidden)) {
+        MenuBar.open(menu, false);
       }
     });
-    cv.menus.push(menu);
+    MenuBar.menus.push(menu);
   },
 
-  add_menu_item: function (caption, name, keys, item, radio) {
-    const cv = globalThis.cv;
-    const menu = cv.menus[cv.menus.length - 1];
+  // An item of the last menu added, from its record: its number, caption,
+  // name, what a screen reader calls it, its keys, whether a line sets it
+  // apart from the items above, and whether it is checked like a radio.
+  add_menu_item__deps: ['$MenuBar'],
+  add_menu_item: function (record) {
+    const plan = JSON.parse(UTF8ToString(record));
+    const menu = MenuBar.menus[MenuBar.menus.length - 1];
+    if (plan.separated) {
+      const line = document.createElement('div');
+      line.setAttribute('role', 'separator');
+      menu.popup.appendChild(line);
+    }
     const entry = document.createElement('div');
-    entry.id = UTF8ToString(name);
+    entry.id = plan.name;
     entry.tabIndex = -1;
-    entry.setAttribute('role', radio ? 'menuitemradio' : 'menuitem');
-    if (radio) entry.setAttribute('aria-checked', 'false');
+    entry.setAttribute('role', plan.checkable ? 'menuitemradio' : 'menuitem');
+    if (plan.checkable) entry.setAttribute('aria-checked', 'false');
+    if (plan.spoken !== plan.caption) entry.setAttribute('aria-label', plan.spoken);
     const words = document.createElement('span');
     words.className = 'item-caption';
-    words.textContent = UTF8ToString(caption);
+    words.textContent = plan.caption;
     const shortcut = document.createElement('span');
     shortcut.className = 'item-keys';
-    shortcut.textContent = UTF8ToString(keys);
+    shortcut.textContent = plan.keys;
     entry.append(words, shortcut);
-    if (shortcut.textContent) {
-      entry.setAttribute('aria-keyshortcuts', shortcut.textContent.replace('Ctrl', 'Control'));
-    }
+    if (plan.keys) entry.setAttribute('aria-keyshortcuts', plan.keys.replace('Ctrl', 'Control'));
     entry.addEventListener('click', () => {
       if (entry.getAttribute('aria-disabled') === 'true') return;
-      cv.closeMenus();
+      MenuBar.close();
       menu.title.focus();
-      _cirrovane_menu_item(item);
+      _cirrovane_menu_item(plan.item);
     });
     menu.popup.appendChild(entry);
+    MenuBar.items[plan.item] = entry;
   },
 
-  add_menu_separator: function () {
-    const cv = globalThis.cv;
-    const line = document.createElement('div');
-    line.setAttribute('role', 'separator');
-    cv.menus[cv.menus.length - 1].popup.appendChild(line);
-  },
-
-  set_item_state: function (name, checked, enabled) {
-    const entry = document.getElementById(UTF8ToString(name));
+  set_item_state__deps: ['$MenuBar'],
+  set_item_state: function (item, checked, enabled) {
+    const entry = MenuBar.items[item];
+    if (!entry) return;
     if (entry.getAttribute('role') === 'menuitemradio') {
       entry.setAttribute('aria-checked', checked ? 'true' : 'false');
     }

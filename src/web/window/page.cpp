@@ -2,19 +2,18 @@
 
 #include <cmath>
 #include <string>
-#include <utility>
 #include <vector>
 
-#include "look/text_style.h"
+#include "screen/look.h"
+#include "window/json_record.h"
 
 namespace cirrovane::web {
 
 // The page's side of the controls, in page.js.
 extern "C" {
-void make_control(int index, int kind, int parent, const char* name, int left, int top, int width,
-                  int height, int centred, int wraps, int pixels, int bold, int italic);
+void make_control(const char* record);
 void set_caption(int index, const char* text);
-void set_tint(int index, const char* colour);
+void set_tint(int index, int red, int green, int blue);
 void set_shown(int index, int shown);
 void set_checked(int index, int checked);
 void set_spoken(int index, const char* name, const char* description);
@@ -22,6 +21,44 @@ void place_page(double unit, double left, double top);
 }
 
 namespace {
+
+const char* kind_name(WidgetKind kind) {
+    switch (kind) {
+        case WidgetKind::Frame:
+            return "frame";
+        case WidgetKind::BattleArea:
+            return "battle";
+        case WidgetKind::Button:
+            return "button";
+        case WidgetKind::Label:
+            return "label";
+        case WidgetKind::ShellOption:
+            break;
+    }
+    return "option";
+}
+
+// A control as the page's script makes it: where it stands in its container,
+// in pixels of the game, and how its text looks.
+std::string control_record(const WidgetPlan& plan) {
+    const Font font = font_of(plan.style);
+    const bool frame = plan.kind == WidgetKind::Frame;
+    return JsonRecord()
+        .number("index", static_cast<double>(index_of(plan.widget)))
+        .text("kind", kind_name(plan.kind))
+        .number("parent", frame ? -1 : static_cast<double>(index_of(plan.parent)))
+        .text("name", plan.object_name)
+        .number("left", plan.box.left)
+        .number("top", plan.box.top)
+        .number("width", plan.box.width)
+        .number("height", plan.box.height)
+        .flag("centred", plan.centred)
+        .flag("wraps", plan.wraps)
+        .number("pixels", font.pixels)
+        .flag("bold", font.bold)
+        .flag("italic", font.italic)
+        .json();
+}
 
 // Where the page starts, in CSS pixels: the middle of the window, on a whole
 // device pixel, or its corner when the window is smaller.
@@ -46,16 +83,9 @@ std::vector<const WidgetPlan*> making_order() {
 
 }  // namespace
 
-Page::Page(std::function<void(const Input&)> submit, MenuActions view)
-    : submit_(std::move(submit)), menus_(std::move(view)) {
-    for (const WidgetPlan* made : making_order()) {
-        const WidgetPlan& plan = *made;
-        const bool frame = plan.kind == WidgetKind::Frame;
-        make_control(static_cast<int>(index_of(plan.widget)), static_cast<int>(plan.kind),
-                     frame ? -1 : static_cast<int>(index_of(plan.parent)), plan.object_name,
-                     plan.box.left, plan.box.top, plan.box.width, plan.box.height, plan.centred,
-                     plan.wraps, pixels_of(plan.style), plan.style.bold, plan.style.italic);
-    }
+Page::Page() {
+    for (const WidgetPlan* plan : making_order())
+        make_control(control_record(*plan).c_str());
     battle_.attach();
 }
 
@@ -66,12 +96,12 @@ void Page::place(int scale, const Viewport& viewport) {
     battle_.set_scale(scale);
 }
 
-void Page::render(const ScreenModel& screen) {
+void Page::render(const ScreenModel& screen, const MenuStates& menus) {
     const bool first = !shown_once_;
     for (const WidgetPlan& plan : window_layout())
         render_widget(plan, screen[plan.widget], first);
     battle_.render(screen.battle);
-    menus_.show_speed(screen.speed_checked);
+    menus_.show(menus);
     dialog_.show(screen.box);
     shown_once_ = true;
 }
@@ -83,12 +113,15 @@ void Page::render_widget(const WidgetPlan& plan, const WidgetState& now, bool fi
     if (plan.kind == WidgetKind::ShellOption) set_checked(index, now.checked);
     if (!first && now == before) return;
     if (plan.kind != WidgetKind::BattleArea && (first || now.caption != before.caption))
-        set_caption(index, now.caption.c_str());
-    if ((first || now.tint != before.tint) && plan.kind == WidgetKind::Label)
-        set_tint(index, css_colour(now.tint));
+        set_caption(index, text_lines(now.caption).c_str());
+    if ((first || now.tint != before.tint) && plan.kind == WidgetKind::Label) {
+        const Rgb colour = rgb_of(now.tint);
+        set_tint(index, colour.red, colour.green, colour.blue);
+    }
     if (first || now.caption != before.caption || now.spoken_name != before.spoken_name ||
         now.spoken_description != before.spoken_description)
-        set_spoken(index, now.spoken_name.c_str(), now.spoken_description.c_str());
+        set_spoken(index, text_lines(now.spoken_name).c_str(),
+                   text_lines(now.spoken_description).c_str());
     if (first || now.shown != before.shown) set_shown(index, now.shown);
     before = now;
 }

@@ -1,12 +1,10 @@
 #pragma once
 
 #include <array>
-#include <functional>
-#include <optional>
 
 #include "look/fit.h"
 #include "screen/screen_model.h"
-#include "session/input.h"
+#include "session/live_game.h"
 #include "window/battle_canvas.h"
 #include "window/menus.h"
 #include "window/message_dialog.h"
@@ -14,14 +12,14 @@
 namespace cirrovane::web {
 
 // The game's page, built from the layout as the desktop builds its window:
-// every control a real HTML element, the battle area a canvas. Every click,
-// touch, key and menu item becomes an Input handed to `submit`; the page
-// shows whatever screen it is given, touching only what changed.
+// every control a real HTML element, the battle area a canvas. The page's
+// script sends each click, touch, key and menu item to the game as it comes;
+// the page shows whatever screen it is given, touching only what changed.
 class Page {
   public:
-    Page(std::function<void(const Input&)> submit, MenuActions view);
+    Page();
 
-    void render(const ScreenModel& screen);
+    void render(const ScreenModel& screen, const MenuStates& menus);
 
     // Shows the page at `scale` device pixels per pixel of the game, in the
     // middle of the browser's window, on whole device pixels.
@@ -34,7 +32,6 @@ class Page {
   private:
     void render_widget(const WidgetPlan& plan, const WidgetState& now, bool first);
 
-    std::function<void(const Input&)> submit_;
     BattleCanvas battle_;
     Menus menus_;
     MessageDialog dialog_;

@@ -3,26 +3,30 @@
 // Buttons and shell options call back into the game with their control's
 // number; the canvas is the battle area's, which wires its own.
 mergeInto(LibraryManager.library, {
-  make_control: function (index, kind, parent, name, left, top, width, height, centred, wraps,
-                          pixels, bold, italic) {
-    const cv = globalThis.cv;
-    const kinds = ['frame', 'battle', 'button', 'label', 'option'];
+  // Every control's element, by the game's number of its control.
+  $Controls: [],
+
+  // A control from its record: its number, kind, container, name, place and
+  // size in pixels of the game, and how its text looks.
+  make_control__deps: ['$Controls', '$PageFrame'],
+  make_control: function (record) {
+    const plan = JSON.parse(UTF8ToString(record));
     let el;
-    if (kind === 0) {
+    if (plan.kind === 'frame') {
       el = document.createElement('section');
       el.setAttribute('role', 'group');
       const title = document.createElement('span');
       title.className = 'frame-title';
       el.appendChild(title);
       el.caption = title;
-    } else if (kind === 1) {
+    } else if (plan.kind === 'battle') {
       el = document.createElement('canvas');
-    } else if (kind === 2) {
+    } else if (plan.kind === 'button') {
       el = document.createElement('button');
       el.type = 'button';
       el.caption = el;
-      el.addEventListener('click', () => _cirrovane_control_pressed(index));
-    } else if (kind === 3) {
+      el.addEventListener('click', () => _cirrovane_control_pressed(plan.index));
+    } else if (plan.kind === 'label') {
       el = document.createElement('div');
       el.caption = el;
     } else {
@@ -34,53 +38,57 @@ mergeInto(LibraryManager.library, {
       el.append(option, words);
       el.option = option;
       el.caption = words;
-      option.addEventListener('change', () => _cirrovane_control_pressed(index));
+      option.addEventListener('change', () => _cirrovane_control_pressed(plan.index));
     }
-    el.id = UTF8ToString(name);
-    el.classList.add('control', kinds[kind]);
-    if (centred) el.classList.add('centred');
-    if (wraps) el.classList.add('wraps');
+    el.id = plan.name;
+    el.classList.add('control', plan.kind);
+    if (plan.centred) el.classList.add('centred');
+    if (plan.wraps) el.classList.add('wraps');
     const u = (n) => `${n}px`;
     const style = el.style;
-    style.left = u(left);
-    style.top = u(top);
-    if (width > 0) {
-      style.width = u(width);
-      style.height = u(height);
+    style.left = u(plan.left);
+    style.top = u(plan.top);
+    if (plan.width > 0) {
+      style.width = u(plan.width);
+      style.height = u(plan.height);
     }
     // A frame's style is its title's: what it holds has its own, as on the
     // desktop, where each control is given its font.
-    const lettering = kind === 0 ? el.caption.style : style;
-    lettering.fontSize = u(pixels);
-    lettering.fontWeight = bold ? 'bold' : 'normal';
-    lettering.fontStyle = italic ? 'italic' : 'normal';
-    cv.controls[index] = el;
-    (parent < 0 ? cv.client : cv.controls[parent]).appendChild(el);
+    const lettering = plan.kind === 'frame' ? el.caption.style : style;
+    lettering.fontSize = u(plan.pixels);
+    lettering.fontWeight = plan.bold ? 'bold' : 'normal';
+    lettering.fontStyle = plan.italic ? 'italic' : 'normal';
+    Controls[plan.index] = el;
+    (plan.parent < 0 ? PageFrame.client : Controls[plan.parent]).appendChild(el);
   },
 
-  // A caption's line breaks are "\r\n"; the style keeps line breaks.
+  // The game breaks a caption's lines with "\n"; the style keeps them.
+  set_caption__deps: ['$Controls'],
   set_caption: function (index, text) {
-    globalThis.cv.controls[index].caption.textContent =
-        UTF8ToString(text).replace(/\r\n?/g, '\n');
+    Controls[index].caption.textContent = UTF8ToString(text);
   },
 
-  set_tint: function (index, colour) {
-    globalThis.cv.controls[index].style.color = UTF8ToString(colour);
+  set_tint__deps: ['$Controls'],
+  set_tint: function (index, red, green, blue) {
+    Controls[index].style.color = `rgb(${red}, ${green}, ${blue})`;
   },
 
+  set_shown__deps: ['$Controls'],
   set_shown: function (index, shown) {
-    globalThis.cv.controls[index].hidden = !shown;
+    Controls[index].hidden = !shown;
   },
 
+  set_checked__deps: ['$Controls'],
   set_checked: function (index, checked) {
-    const option = globalThis.cv.controls[index].option;
+    const option = Controls[index].option;
     if (option.checked !== !!checked) option.checked = !!checked;
   },
 
   // What a screen reader says: the name where the caption says nothing (or
   // says otherwise), and a description where the game gives one.
+  set_spoken__deps: ['$Controls'],
   set_spoken: function (index, name, description) {
-    const el = globalThis.cv.controls[index];
+    const el = Controls[index];
     const words = UTF8ToString(name);
     const caption = el.caption ? el.caption.textContent : '';
     if (words && words !== caption) el.setAttribute('aria-label', words);
@@ -94,8 +102,9 @@ mergeInto(LibraryManager.library, {
   // unlike a layout, which keeps 64ths of a CSS pixel, a transform lands each
   // pixel of the game on whole device pixels at any ratio, so the canvas is
   // shown pixel for pixel.
+  place_page__deps: ['$PageFrame'],
   place_page: function (unit, left, top) {
-    const style = globalThis.cv.page.style;
+    const style = PageFrame.page.style;
     style.setProperty('--u', unit + 'px');
     style.transform = `translate(${left}px, ${top}px) scale(${unit})`;
   },

@@ -17,29 +17,19 @@
 #include <QWindow>
 #include <utility>
 
+#include "files/remembered_zoom.h"
 #include "window/battle_area.h"
 
 namespace cirrovane::desktop::testing {
-
-void ManualClock::set_alarm(Clock::time_point when, std::function<void()> ring) {
-    waits.push_back(std::chrono::duration_cast<std::chrono::milliseconds>(when - now_));
-    alarm_ = when;
-    ring_ = std::move(ring);
-}
-
-bool ManualClock::ring(std::chrono::milliseconds late) {
-    if (!ring_) return false;
-    now_ = std::max(now_, alarm_ + late);
-    std::exchange(ring_, nullptr)();
-    return true;
-}
 
 void GameWindow::SetUp() {
     ASSERT_TRUE(folder_.isValid());
     previous_ = QDir::currentPath();
     QDir::setCurrent(folder_.path());
     game = std::make_unique<DesktopGame>(random, real_time() ? nullptr : &clock);
-    game->start();
+    // At 1× whatever the screen, and a choice remembered as the program
+    // remembers it, in the tests' own settings.
+    game->start(1, [](int zoom) { remember_zoom(zoom); });
 }
 
 void GameWindow::TearDown() {
@@ -55,6 +45,8 @@ std::string GameWindow::text(Widget w) const {
     if (auto* label = qobject_cast<const QLabel*>(control)) return label->text().toStdString();
     return {};
 }
+
+void GameWindow::zoom_to(int zoom) { game->live().choose(zoom_item(zoom)); }
 
 void GameWindow::show() {
     window().show();

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "game/desktop_game.h"
+#include "manual_timer.h"
 #include "scripted_random.h"
 
 namespace cirrovane::desktop::testing {
@@ -25,26 +26,7 @@ using cirrovane::testing::ScriptedRandom;
 // that every run plays the same game.
 inline constexpr std::uint64_t kGameWindowSeed = 12;
 
-// A frame clock the test moves on by hand: an alarm rings only when the test
-// rings it, and the clock then stands at the alarm's time.
-class ManualClock final : public FrameClock {
-  public:
-    Clock::time_point now() const override { return now_; }
-    void set_alarm(Clock::time_point when, std::function<void()> ring) override;
-    void cancel_alarm() override { ring_ = nullptr; }
-
-    bool alarm_set() const { return ring_ != nullptr; }
-    // Moves the clock on to the alarm, or `late` past it as when the frame
-    // before took too long, and rings it; false if none is set.
-    bool ring(std::chrono::milliseconds late = std::chrono::milliseconds(0));
-    // How far ahead of the clock each alarm was set, in order.
-    std::vector<std::chrono::milliseconds> waits;
-
-  private:
-    Clock::time_point now_{};
-    Clock::time_point alarm_{};
-    std::function<void()> ring_;
-};
+using ManualClock = cirrovane::testing::ManualTimer;
 
 // The game in its window, as the program starts it, in a folder of its own
 // for the save file. Its turns play on a clock the test drives, unless the
@@ -68,6 +50,8 @@ class GameWindow : public ::testing::Test {
     bool shown(Widget w) const { return widget(w)->isVisibleTo(&window()); }
 
     void show();
+    // The view menu's factor, chosen as the player chooses it.
+    void zoom_to(int zoom);
     // The player's centre, in battle-area pixels.
     QPoint player() const;
 

@@ -1,4 +1,4 @@
-#include "probes/page_probe.h"
+#include "page_probe.h"
 
 #include <emscripten/emscripten.h>
 
@@ -10,6 +10,7 @@
 #include "game/web_game.h"
 #include "playback/browser_timers.h"
 #include "savefile/save_file.h"
+#include "window/json_record.h"
 
 namespace cirrovane::web {
 
@@ -24,26 +25,9 @@ std::vector<double> g_shows;  // the cost of each showing, in milliseconds
 double g_show_began = 0;
 std::string g_report;  // the last answer, kept for the page to read
 
-void add_number(std::string& out, double v) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.9g", v);
-    out += text;
-}
+void add_number(std::string& out, double v) { out += json_number(v); }
 
-void add_text(std::string& out, const std::string& text) {
-    out += '"';
-    for (const char c : text) {
-        if (c == '"' || c == '\\') out += '\\';
-        if (c == '\r') {
-            out += "\\r";
-        } else if (c == '\n') {
-            out += "\\n";
-        } else {
-            out += c;
-        }
-    }
-    out += '"';
-}
+void add_text(std::string& out, const std::string& text) { out += json_string(text); }
 
 // An input as a line: what it is, then its numbers, the reals to the last
 // bit of a float.
@@ -73,12 +57,12 @@ std::string line_of(const Input& input) {
 
 void watch_probes(WebGame& game) {
     g_game = &game;
-    game.watch_inputs([](const Input& input) {
+    game.live().watch_inputs([](const Input& input) {
         if (g_recording) g_inputs += line_of(input);
     });
     // Kept only once a test asks, and only so many: a page played for hours
     // would otherwise keep every frame it ever showed.
-    game.watch_shows([](bool before) {
+    game.live().watch_shows([](bool before) {
         if (!g_recording || g_shows.size() >= kMostShows) return;
         const double now = emscripten_get_now();
         if (before)
@@ -110,7 +94,7 @@ EMSCRIPTEN_KEEPALIVE const char* cirrovane_probe_inputs() { return g_inputs.c_st
 // The game as a test sees it, as JSON.
 EMSCRIPTEN_KEEPALIVE const char* cirrovane_probe_game() {
     WebGame& game = *g_game;
-    const GameSession& session = game.session();
+    const GameSession& session = game.live().session();
     const ScreenModel& screen = game.screen();
     const GameState& state = session.state();
     std::string& out = g_report;
@@ -182,9 +166,9 @@ EMSCRIPTEN_KEEPALIVE const char* cirrovane_probe_game() {
     out += ",\"damage\":";
     add_text(out, screen.battle.damage.shown ? screen.battle.damage.text : std::string());
     out += ",\"turn\":{\"wall\":";
-    add_number(out, game.player().last_turn().wall_ms);
+    add_number(out, game.live().player().last_turn().wall_ms);
     out += ",\"paused\":";
-    add_number(out, game.player().last_turn().paused_ms);
+    add_number(out, game.live().player().last_turn().paused_ms);
     out += "},\"cursor\":[";
     add_number(out, screen.battle.cursor.x);
     out += ',';

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "program/clock_seed.h"
+#include "session/clock_seed.h"
 #include "state/random_source.h"
 
-namespace cirrovane::desktop {
+namespace cirrovane::testing {
 namespace {
 
 // The generator the program seeds from the clock at start.
@@ -24,4 +24,4 @@ TEST(ClockSeed, TheGeneratorSeededFromItDrawsEvenlyBelowOne) {
 }
 
 }  // namespace
-}  // namespace cirrovane::desktop
+}  // namespace cirrovane::testing

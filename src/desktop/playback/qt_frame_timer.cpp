@@ -1,11 +1,11 @@
-#include "playback/frame_clock.h"
+#include "playback/qt_frame_timer.h"
 
 #include <algorithm>
 #include <utility>
 
 namespace cirrovane::desktop {
 
-TimerClock::TimerClock() {
+QtFrameTimer::QtFrameTimer() {
     timer_.setTimerType(Qt::PreciseTimer);
     timer_.setSingleShot(true);
     QObject::connect(&timer_, &QTimer::timeout, [this] {
@@ -15,15 +15,12 @@ TimerClock::TimerClock() {
     });
 }
 
-void TimerClock::set_alarm(Clock::time_point when, std::function<void()> ring) {
-    using std::chrono::milliseconds;
+void QtFrameTimer::set_alarm(std::chrono::milliseconds wait, std::function<void()> ring) {
     ring_ = std::move(ring);
-    // Whole milliseconds, rounded up: the timer never rings before the deadline.
-    const auto wait = std::chrono::ceil<milliseconds>(when - Clock::now());
-    timer_.start(static_cast<int>(std::max<milliseconds::rep>(wait.count(), 0)));
+    timer_.start(static_cast<int>(std::max<std::chrono::milliseconds::rep>(wait.count(), 0)));
 }
 
-void TimerClock::cancel_alarm() {
+void QtFrameTimer::cancel_alarm() {
     timer_.stop();
     ring_ = nullptr;
 }

@@ -1,4 +1,4 @@
-#include "probes/seen_report.h"
+#include "seen_report.h"
 
 #include <QApplication>
 #include <QEvent>
