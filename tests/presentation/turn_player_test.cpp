@@ -162,7 +162,6 @@ class RecordingFrontEnd final : public FrontEnd {
     }
     void after_paint(std::function<void()> then) override { painted = std::move(then); }
     void zoom_to(std::optional<int> zoom) override { zooms.push_back(zoom); }
-    void remember_zoom(int zoom) override { remembered.push_back(zoom); }
     void export_save() override { ++exports; }
     void import_save() override { ++imports; }
 
@@ -177,7 +176,8 @@ class RecordingFrontEnd final : public FrontEnd {
 class Live : public ::testing::Test {
   protected:
     void SetUp() override {
-        game.open_view(ViewZoom(std::nullopt, 2), 3);
+        game.open_view(ViewZoom(std::nullopt, 2), 3,
+                       [this](int zoom) { front.remembered.push_back(zoom); });
         game.start();
     }
     Point ship() const {

@@ -55,9 +55,9 @@ class LookTest(unittest.TestCase):
                                    ((390, 844), 3, 2)):
             with self.subTest(size=size, ratio=ratio):
                 page = self.open(size, ratio, mobile=size[0] < 400)
-                self.assertEqual(page.js("return [cv.battle.width, cv.battle.height]"),
+                self.assertEqual(page.js("return [document.getElementById('battle_area').width, document.getElementById('battle_area').height]"),
                                  [400 * scale, 200 * scale])
-                box = page.js("const r = cv.battle.getBoundingClientRect();"
+                box = page.js("const r = document.getElementById('battle_area').getBoundingClientRect();"
                               "return [r.left, r.top, r.width, r.height]"
                               ".map((v) => v * devicePixelRatio);")
                 # The browser places boxes in 64ths of a CSS pixel and draws them on
@@ -120,9 +120,9 @@ class LookTest(unittest.TestCase):
             page.driver.find_element("id", menu).click()
             for family, texts in self.fonts_used(page).items():
                 seen.setdefault(family, []).extend(texts)
-        page.js("cv.closeMenus()")
+        page.driver.find_element("id", "view_menu").click()  # closes the menu it opened
         page.choose("data_menu", "save_item")
-        page.wait_for(lambda: page.js("return cv.dialog.open"), "the box")
+        page.wait_for(lambda: page.js("return document.getElementById('message_box').open"), "the box")
         for family, texts in self.fonts_used(page).items():
             seen.setdefault(family, []).extend(texts)
         self.assertEqual(list(seen), [FONT], f"fonts used: { {f: t[:5] for f, t in seen.items()} }")
@@ -139,7 +139,7 @@ class LookTest(unittest.TestCase):
 
     def test_the_page_follows_the_window_and_the_view_menu(self):
         page = self.open((1280, 800), 1)
-        width = lambda: page.js("return cv.battle.width")
+        width = lambda: page.js("return document.getElementById('battle_area').width")
         self.assertEqual(width(), 800, "2 device pixels a pixel fit 1280 x 800")
         page.emulate((844, 390), 3, mobile=True)
         page.wait_for(lambda: width() == 1200, "the turned phone's scale")
@@ -169,7 +169,7 @@ class LookTest(unittest.TestCase):
                                                  ("desktop", (1280, 800), 1, False, 2)):
             with self.subTest(name=name):
                 page = self.open(size, ratio, mobile)
-                self.assertEqual(page.js("return cv.battle.width"), 400 * scale)
+                self.assertEqual(page.js("return document.getElementById('battle_area').width"), 400 * scale)
                 self.assertEqual(page.js("return [scrollWidth(), scrollHeight()]".replace(
                     "scrollWidth()", "document.documentElement.scrollWidth").replace(
                     "scrollHeight()", "document.documentElement.scrollHeight")),

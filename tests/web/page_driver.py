@@ -153,7 +153,7 @@ class Page:
     def battle_origin(self):
         """The battle area's top-left corner in CSS pixels, and CSS pixels per
         pixel of the game."""
-        return self.js("const r = cv.battle.getBoundingClientRect();"
+        return self.js("const r = document.getElementById('battle_area').getBoundingClientRect();"
                        "return [r.left, r.top, r.width / 400];")
 
     def at(self, x, y):
@@ -187,7 +187,7 @@ class Page:
         self.driver.find_element("id", item_id).click()
 
     def answer(self, yes=True):
-        self.wait_for(lambda: self.js("return cv.dialog.open"), "a message box")
+        self.wait_for(lambda: self.js("return document.getElementById('message_box').open"), "a message box")
         self.driver.find_element("id", "message_yes" if yes else "message_no").click()
 
     def import_file(self, path):

@@ -73,11 +73,11 @@ class PlayTest(unittest.TestCase):
     def test_3_keys(self):
         page = self.page
         keys = ActionChains(page.driver)
-        self.assertTrue(page.js("return document.activeElement === cv.battle"),
+        self.assertTrue(page.js("return document.activeElement === document.getElementById('battle_area')"),
                         "after a turn the keys start in the battle area")
         page.js("document.getElementById('quit').focus()")
         keys.send_keys(Keys.TAB).perform()
-        self.assertTrue(page.js("return document.activeElement === cv.battle"),
+        self.assertTrue(page.js("return document.activeElement === document.getElementById('battle_area')"),
                         "Tab goes on from 終了 to the battle area")
         x, y = self.player()
         self.assertEqual(page.game()["cursor"], [x, y], "the sight starts on the player's ship")
@@ -117,14 +117,14 @@ class PlayTest(unittest.TestCase):
         page = self.page
         ActionChains(page.driver).key_down(Keys.CONTROL).send_keys("s").key_up(Keys.CONTROL) \
             .perform()
-        page.wait_for(lambda: page.js("return cv.dialog.open"), "the box")
+        page.wait_for(lambda: page.js("return document.getElementById('message_box').open"), "the box")
         self.assertEqual(page.text("message_title"), "Caution")
         self.assertEqual(page.text("message_text"), "保存は強化画面でのみ可能です")
         self.assertEqual(page.js("return document.activeElement.id"), "message_yes")
         self.assertTrue(page.js("return document.getElementById('message_no').hidden"),
                         "a message has OK alone")
         ActionChains(page.driver).send_keys(Keys.ESCAPE).perform()
-        page.wait_for(lambda: not page.js("return cv.dialog.open"), "the box to close")
+        page.wait_for(lambda: not page.js("return document.getElementById('message_box').open"), "the box to close")
         self.assertIsNone(page.game()["box"])
 
     def test_8_a_hidden_page_holds_the_turn(self):

@@ -36,12 +36,6 @@ std::string why_not(FileProblem problem) {
     }
 }
 
-// Only the values the game writes are zooms: one digit, 1 to the largest.
-std::optional<int> zoom_of(const std::string& value) {
-    if (value.size() != 1 || value[0] < '1' || value[0] > '0' + kMostZoom) return std::nullopt;
-    return value[0] - '0';
-}
-
 }  // namespace
 
 std::optional<int> remembered_zoom() {
@@ -55,7 +49,7 @@ std::optional<int> remembered_zoom() {
         return std::nullopt;
     }
     const std::optional<std::string> value = ini_value(file.bytes, kSection, kKey);
-    return value ? zoom_of(*value) : std::nullopt;
+    return value ? zoom_from_text(*value) : std::nullopt;
 }
 
 void remember_zoom(int zoom) {

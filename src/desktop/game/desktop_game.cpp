@@ -26,9 +26,9 @@ DesktopGame::DesktopGame(RandomSource& random, FrameTimer* timer, Host* host)
 }
 
 void DesktopGame::start(std::optional<int> remembered_zoom, std::function<void(int)> remember) {
-    remember_ = std::move(remember);
     live_.start();
-    live_.open_view(ViewZoom(remembered_zoom, window_.first_zoom()), window_.largest_zoom());
+    live_.open_view(ViewZoom(remembered_zoom, window_.first_zoom()), window_.largest_zoom(),
+                    std::move(remember));
 }
 
 void DesktopGame::show(const ScreenModel& screen, const MenuStates& menus) {
@@ -67,9 +67,5 @@ void DesktopGame::after_paint(std::function<void()> then) {
 }
 
 void DesktopGame::zoom_to(std::optional<int> zoom) { window_.set_zoom(zoom.value_or(1)); }
-
-void DesktopGame::remember_zoom(int zoom) {
-    if (remember_) remember_(zoom);
-}
 
 }  // namespace cirrovane::desktop

@@ -40,7 +40,6 @@ class DesktopGame final : public FrontEnd {
     void show(const ScreenModel& screen, const MenuStates& menus) override;
     void after_paint(std::function<void()> then) override;
     void zoom_to(std::optional<int> zoom) override;
-    void remember_zoom(int zoom) override;
 
   private:
     void read_pictures(const BattleAreaModel& battle);
@@ -52,7 +51,6 @@ class DesktopGame final : public FrontEnd {
     QtFrameTimer qt_timer_;
     LiveGame live_;
     MainWindow window_;
-    std::function<void(int)> remember_;
     unsigned fleet_read_ = 0;
     bool own_pictures_given_ = false;
 };

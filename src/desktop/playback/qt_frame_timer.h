@@ -12,7 +12,6 @@ class QtFrameTimer final : public FrameTimer {
   public:
     QtFrameTimer();
 
-    Clock::time_point now() const override { return Clock::now(); }
     void set_alarm(std::chrono::milliseconds wait, std::function<void()> ring) override;
     void cancel_alarm() override;
 

@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "look/app_setup.h"
+#include "screen/overloaded.h"
 #include "window/accessibility.h"
 
 namespace cirrovane::desktop {
@@ -26,13 +27,6 @@ constexpr int kMargin = 3;
 // many, working out the exact region costs more than painting the one box
 // that holds them all, as when thirty shells are in the air.
 constexpr std::size_t kMostDirtyBoxes = 8;
-
-template <class... Fs>
-struct Overloaded : Fs... {
-    using Fs::operator()...;
-};
-template <class... Fs>
-Overloaded(Fs...) -> Overloaded<Fs...>;
 
 }  // namespace
 

@@ -10,6 +10,11 @@ int cap(int zoom, int largest) { return std::clamp(zoom, 1, std::max(1, largest)
 
 }  // namespace
 
+std::optional<int> zoom_from_text(std::string_view text) {
+    if (text.size() != 1 || text[0] < '1' || text[0] > '0' + kMostZoom) return std::nullopt;
+    return text[0] - '0';
+}
+
 int largest_fitting_zoom(Room room, const std::function<Room(int)>& size_at) {
     for (int zoom = kMostZoom; zoom >= 1; --zoom) {
         const Room size = size_at(zoom);

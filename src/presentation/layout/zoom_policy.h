@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <optional>
+#include <string_view>
 
 namespace cirrovane {
 
@@ -17,6 +18,10 @@ struct Room {
     int width = 0, height = 0;
     friend bool operator==(Room, Room) = default;
 };
+
+// A factor remembered as text, as both front ends keep it: one digit, 1 to
+// kMostZoom. Anything else is no choice at all.
+std::optional<int> zoom_from_text(std::string_view text);
 
 // The largest factor at which the window, `size_at(zoom)`, fits the room; 0
 // when not even 1× does.

@@ -13,7 +13,8 @@ class FrameTimer {
     using Clock = std::chrono::steady_clock;
 
     virtual ~FrameTimer() = default;
-    virtual Clock::time_point now() const = 0;
+    // The steady clock, unless a test drives a clock of its own.
+    virtual Clock::time_point now() const { return Clock::now(); }
     // Calls `ring` once, `wait` from now or as soon after as it can, never
     // before; an alarm set before and not yet rung is dropped.
     virtual void set_alarm(std::chrono::milliseconds wait, std::function<void()> ring) = 0;

@@ -11,6 +11,7 @@
 #include "battle/turn.h"
 #include "refit/purchases.h"
 #include "screen/compose.h"
+#include "screen/overloaded.h"
 #include "state/portable_math.h"
 
 namespace cirrovane {
@@ -23,14 +24,6 @@ constexpr float kPreviewMargin = 10;
 constexpr float kPreviewMinX = kPreviewMargin, kPreviewMaxX = kBattleWidth - kPreviewMargin;
 constexpr float kPreviewMinY = kPreviewMargin, kPreviewMaxY = kBattleHeight - kPreviewMargin;
 constexpr double kAimLineShare = 0.1;  // the aim line is a tenth of the range long
-
-template <class... Fs>
-struct Overloaded : Fs... {
-    using Fs::operator()...;
-};
-// Spelled out for compilers without deduction for aggregates.
-template <class... Fs>
-Overloaded(Fs...) -> Overloaded<Fs...>;
 
 }  // namespace
 

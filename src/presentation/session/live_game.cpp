@@ -96,8 +96,9 @@ void LiveGame::battle_key(BattleKey key, bool shift) {
     }
 }
 
-void LiveGame::open_view(ViewZoom zoom, int largest_zoom) {
+void LiveGame::open_view(ViewZoom zoom, int largest_zoom, std::function<void(int)> remember) {
     zoom_ = zoom;
+    remember_zoom_ = std::move(remember);
     fit(largest_zoom);
 }
 
@@ -109,7 +110,7 @@ void LiveGame::fit(int largest_zoom) {
 
 void LiveGame::zoom_changed(int remembered) {
     front_end_.zoom_to(zoom_.shown());
-    front_end_.remember_zoom(remembered);
+    if (remember_zoom_) remember_zoom_(remembered);
     show();
 }
 

@@ -27,9 +27,9 @@ using MenuStates = std::array<MenuItemState, kMenuItems>;
 // are disabled, and so is writing the save to a file while there is none.
 MenuStates menu_states(std::optional<AnimationSpeed> speed, const ViewZoom& zoom, bool save_kept);
 
-// What a front end does for the game: it shows the window, paints, keeps the
-// player's zoom and, where the save is not a file the player sees, moves it
-// to and from one.
+// What a front end does for the game: it shows the window, paints, draws it
+// at a zoom and, where the save is not a file the player sees, moves it to
+// and from one.
 class FrontEnd {
   public:
     virtual ~FrontEnd() = default;
@@ -40,7 +40,6 @@ class FrontEnd {
     // The whole window at a factor of the view menu, or, for none, as large
     // as its room allows.
     virtual void zoom_to(std::optional<int> zoom) = 0;
-    virtual void remember_zoom(int zoom) = 0;
     virtual void export_save() {}
     virtual void import_save() {}
 };
@@ -66,8 +65,9 @@ class LiveGame {
     void answer(bool yes) { submit(Answer{yes}); }
 
     // The window opens with its view's factor, and the largest that fits the
-    // room it opens in.
-    void open_view(ViewZoom zoom, int largest_zoom);
+    // room it opens in; `remember` keeps the factor the player chooses, as
+    // the front end keeps settings.
+    void open_view(ViewZoom zoom, int largest_zoom, std::function<void(int)> remember = nullptr);
     // The window's room changed: the largest factor of the view menu that
     // fits it now.
     void fit(int largest_zoom);
@@ -104,6 +104,7 @@ class LiveGame {
     GameSession session_;
     TurnPlayer player_;
     ViewZoom zoom_{std::nullopt, std::nullopt};
+    std::function<void(int)> remember_zoom_;
     std::vector<std::function<void(const Input&)>> input_watchers_;
     std::function<void(bool)> show_watcher_;
 };

@@ -17,7 +17,7 @@ constexpr std::size_t kMostImportBytes = 4096;
 
 }  // namespace
 
-WebGame::WebGame(RandomSource& random) : live_(random, host_, timer_, *this), page_(live_) {
+WebGame::WebGame(RandomSource& random) : live_(random, host_, timer_, *this) {
     live_.watch_inputs([this](const Input& input) { settle_import(input); });
 }
 
@@ -25,8 +25,10 @@ WebGame::WebGame(RandomSource& random) : live_(random, host_, timer_, *this), pa
 // whole device pixels allow.
 void WebGame::start(const Viewport& viewport) {
     viewport_ = viewport;
-    live_.open_view(ViewZoom(remembered_zoom(), std::nullopt), largest_fitting_zoom(viewport));
     live_.start();
+    // A browser that keeps nothing forgets the choice; the page still shows it.
+    live_.open_view(ViewZoom(remembered_zoom(), std::nullopt), largest_fitting_zoom(viewport),
+                    [](int zoom) { remember_zoom(zoom); });
 }
 
 void WebGame::fit(const Viewport& viewport) {
@@ -47,9 +49,6 @@ void WebGame::after_paint(std::function<void()> then) { after_next_paint(std::mo
 void WebGame::zoom_to(std::optional<int> zoom) {
     page_.place(page_scale(zoom, viewport_), viewport_);
 }
-
-// A browser that keeps nothing forgets the choice; the page still shows it.
-void WebGame::remember_zoom(int zoom) { web::remember_zoom(zoom); }
 
 void WebGame::export_save() {
     const std::optional<std::string> save = host_.stored_save();

@@ -34,7 +34,6 @@ class WebGame final : public FrontEnd {
     void show(const ScreenModel& screen, const MenuStates& menus) override;
     void after_paint(std::function<void()> then) override;
     void zoom_to(std::optional<int> zoom) override;
-    void remember_zoom(int zoom) override;
     // Writes the kept save to a file the browser downloads.
     void export_save() override;
     // Asks the player for a file to load.
@@ -42,7 +41,6 @@ class WebGame final : public FrontEnd {
 
   private:
     void settle_import(const Input& input);
-    void submit_import(SaveFileText file);
 
     WebHost host_;
     BrowserTimer timer_;

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "host/browser_storage.h"
-#include "layout/window_layout.h"
+#include "layout/zoom_policy.h"
 
 namespace cirrovane::web {
 
@@ -16,10 +16,8 @@ constexpr const char* kZoomKey = "cirrovane/zoom";
 // Anything but a factor of the menu is no choice at all.
 std::optional<int> remembered_zoom() {
     const StoredBytes stored = read_stored(kZoomKey);
-    if (stored.result != StorageRead::Found || stored.bytes.size() != 1) return std::nullopt;
-    const int zoom = stored.bytes[0] - '0';
-    if (zoom < 1 || zoom > kMostZoom) return std::nullopt;
-    return zoom;
+    if (stored.result != StorageRead::Found) return std::nullopt;
+    return zoom_from_text(stored.bytes);
 }
 
 // A browser that keeps nothing forgets the choice; the page still shows it.

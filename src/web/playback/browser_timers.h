@@ -17,8 +17,6 @@ class BrowserTimer final : public FrameTimer {
     BrowserTimer& operator=(const BrowserTimer&) = delete;
     ~BrowserTimer() override { cancel_alarm(); }
 
-    // The page's clock, which a browser may keep coarse.
-    Clock::time_point now() const override { return Clock::now(); }
     void set_alarm(std::chrono::milliseconds wait, std::function<void()> ring) override;
     void cancel_alarm() override;
 

@@ -2,6 +2,8 @@
 
 #include <variant>
 
+#include "screen/overloaded.h"
+
 namespace cirrovane::web {
 
 namespace {
@@ -25,13 +27,6 @@ void take_focus(int index);
 }
 
 namespace {
-
-template <class... Fs>
-struct Overloaded : Fs... {
-    using Fs::operator()...;
-};
-template <class... Fs>
-Overloaded(Fs...) -> Overloaded<Fs...>;
 
 void paint_item(const DrawItem& item, int s) {
     std::visit(

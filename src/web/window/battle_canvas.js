@@ -14,7 +14,9 @@ mergeInto(LibraryManager.library, {
     BattleCanvas.canvas = canvas;
     BattleCanvas.paint = canvas.getContext('2d', {alpha: false});
     BattleCanvas.measures = new Map();
-    const {pointerEvent, pointerKind, battleKey} = GameConstants;
+    const pointerEvent = GameConstants.pointerEvent;
+    const pointerKind = GameConstants.pointerKind;
+    const battleKey = GameConstants.battleKey;
     // Where the pointer is, in pixels of the game, whatever scales the page.
     const kinds = {mouse: pointerKind.Mouse, pen: pointerKind.Finger, touch: pointerKind.Finger};
     const send = (what, e) => {
@@ -58,7 +60,8 @@ mergeInto(LibraryManager.library, {
 
   clear_canvas__deps: ['$BattleCanvas'],
   clear_canvas: function (red, green, blue) {
-    const {canvas, paint} = BattleCanvas;
+    const canvas = BattleCanvas.canvas;
+    const paint = BattleCanvas.paint;
     paint.fillStyle = `rgb(${red}, ${green}, ${blue})`;
     paint.fillRect(0, 0, canvas.width, canvas.height);
   },
@@ -83,7 +86,8 @@ mergeInto(LibraryManager.library, {
   // labels as the frame before, so each measure is kept, a few hundred at most.
   draw_text__deps: ['$BattleCanvas'],
   draw_text: function (text, left, top, pixels, bold, italic, red, green, blue, centred, scale) {
-    const {paint, measures} = BattleCanvas;
+    const paint = BattleCanvas.paint;
+    const measures = BattleCanvas.measures;
     const font = `${italic ? 'italic ' : ''}${bold ? 'bold ' : ''}${pixels * scale}px ` +
                  '"Cirrovane Gothic"';
     if (paint.font !== font) paint.font = font;

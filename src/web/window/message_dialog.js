@@ -29,7 +29,8 @@ mergeInto(LibraryManager.library, {
   // `icon` names the page's symbol of the box's icon; empty for none.
   open_dialog__deps: ['$MessageDialog'],
   open_dialog: function (title, text, icon, question) {
-    const {box, words} = MessageDialog;
+    const box = MessageDialog.box;
+    const words = MessageDialog.words;
     box.querySelector('#message_title').textContent = UTF8ToString(title);
     box.querySelector('#message_text').textContent = UTF8ToString(text);
     const symbol = UTF8ToString(icon);
