@@ -160,6 +160,20 @@ TEST_F(Play, ASaveAskedForDuringATurnComesUpOverTheTurnsEnd) {
     EXPECT_EQ(boxes, std::vector<std::string>{"保存は強化画面でのみ可能です"});
 }
 
+// A minimised window holds its turn where it stands, and plays the rest of
+// it once it is shown again.
+TEST_F(Play, AMinimisedWindowHoldsItsTurn) {
+    show();
+    begin_turn();
+    ASSERT_TRUE(clock.ring());
+    window().setWindowState(Qt::WindowMinimized);
+    EXPECT_FALSE(clock.alarm_set()) << "no frame while nobody can see it";
+    window().setWindowState(Qt::WindowNoState);
+    EXPECT_TRUE(clock.alarm_set());
+    finish_turn();
+    EXPECT_EQ(session().state().turn, 2);
+}
+
 TEST_F(Play, ASpeedChoiceAndAButtonPressDuringATurnTakeEffectAfterIt) {
     show();
     begin_turn();
