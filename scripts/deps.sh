@@ -2,6 +2,7 @@
 # The Debian packages the game needs, in four lists, and a function that
 # installs whichever of them are missing. Sourced by play.sh, play-web.sh,
 # package.sh, test.sh, bench/run.sh and bench/run_web.sh.
+# shellcheck disable=SC2034 # the lists are read by the scripts that source this
 set -euo pipefail
 
 # To build the game and play it: all that play.sh installs.
