@@ -37,7 +37,14 @@ cirrovane_test_packages=(
   strace
   # The benchmarks, configured beside the tests.
   libbenchmark-dev
+  # The linters (scripts/lint.sh): shellcheck over the shell scripts, pyflakes
+  # over the Python, and Node.js to run ESLint, which npm installs into
+  # tools/lint at the versions pinned there.
+  shellcheck pyflakes3 nodejs
 )
+# Debian's npm, unless the machine's Node.js brings its own: NodeSource's does,
+# and refuses Debian's npm beside it.
+command -v npm >/dev/null || cirrovane_test_packages+=(npm)
 
 # The game in a browser: Emscripten compiles it (and brings node), fontTools
 # with brotli cuts the Japanese font down to WOFF2 (all that play-web.sh
