@@ -52,9 +52,19 @@ const confusingBrowserGlobals = [
 // The syntax the build's own parser takes (Debian 12's acorn 8.8).
 const ecmaVersion = 2023;
 
+// Beside the recommended rules, those that find a fault rather than a taste:
+// a loose comparison, a name hidden or used before it is defined, a callback
+// of map that forgets to return, a template's ${} in plain quotes, a function
+// that returns a value on one path and nothing on another (C++ would read
+// the nothing as 0), and a var, or a let never assigned again.
 const everywhere = {
   ...js.configs.recommended.rules,
+  'array-callback-return': 'error',
+  'consistent-return': 'error',
   eqeqeq: 'error',
+  'no-shadow': 'error',
+  'no-template-curly-in-string': 'error',
+  'no-use-before-define': ['error', {functions: false}],
   'no-var': 'error',
   'prefer-const': 'error',
 };
@@ -69,7 +79,9 @@ export default [
     },
     rules: {
       ...everywhere,
-      'no-restricted-globals': ['error', ...confusingBrowserGlobals],
+      'no-restricted-globals': ['error', ...confusingBrowserGlobals.map((name) => ({
+        name, message: `This is the window's ${name}; write window.${name} if that is meant.`,
+      }))],
       'no-restricted-syntax': ['error',
         // Emscripten 3.1.6 names each library function by rewriting its
         // `function` keyword: an arrow or a method would be emitted unnamed.
