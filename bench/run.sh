@@ -16,6 +16,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 if [ "${1:-}" != "--measure" ]; then
+  # shellcheck source-path=SCRIPTDIR source=../scripts/deps.sh
   source scripts/deps.sh
   cirrovane_install_missing "${cirrovane_game_packages[@]}" xvfb xauth libbenchmark-dev time
   # The build's progress goes to standard error, so that standard output is
@@ -86,8 +87,7 @@ start_window() { # program output
   CIRROVANE_REPORT_FIRST_PAINT=1 "$1" >"$2" 2>/dev/null &
   window_pid=$!
   started+=("$window_pid")
-  local i
-  for i in $(seq 400); do
+  for _ in $(seq 400); do
     grep -q first-paint "$2" && break
     sleep 0.05
   done
@@ -98,13 +98,14 @@ start_window() { # program output
 peak_kb() { # program
   : >"$tmp/out"
   CIRROVANE_REPORT_FIRST_PAINT=1 /usr/bin/time -f %M -o "$tmp/mem" "$1" >"$tmp/out" 2>/dev/null &
-  local timer=$! i
-  for i in $(seq 400); do
+  local timer=$!
+  for _ in $(seq 400); do
     grep -q first-paint "$tmp/out" && break
     sleep 0.05
   done
   sleep 0.5
   # time itself would die of the signal without reporting: end its child.
+  # shellcheck disable=SC2046 # the children file is a list of pids, split on purpose
   kill -TERM $(cat "/proc/$timer/task/$timer/children")
   wait "$timer" || true
   tail -n 1 "$tmp/mem"
@@ -115,12 +116,12 @@ say "start, $runs runs of each, alternating"
 : >"$tmp/start_bare"
 : >"$tmp/mem_game"
 : >"$tmp/mem_bare"
-for i in $(seq "$runs"); do
+for _ in $(seq "$runs"); do
   "$build/bench/launch_timer" "$game" >>"$tmp/start_game"
   "$build/bench/launch_timer" "$bare" >>"$tmp/start_bare"
 done
 say "peak memory, $runs runs of each, alternating"
-for i in $(seq "$runs"); do
+for _ in $(seq "$runs"); do
   peak_kb "$game" >>"$tmp/mem_game"
   peak_kb "$bare" >>"$tmp/mem_bare"
 done
@@ -145,7 +146,7 @@ fleet_peak_kb() { # folder
 }
 : >"$tmp/mem_own_pictures"
 : >"$tmp/mem_hostile_pictures"
-for i in $(seq "$runs"); do
+for _ in $(seq "$runs"); do
   fleet_peak_kb own_pictures >>"$tmp/mem_own_pictures"
   fleet_peak_kb hostile_pictures >>"$tmp/mem_hostile_pictures"
 done

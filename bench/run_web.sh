@@ -13,6 +13,7 @@
 # seconds of waiting watched. Takes about two minutes.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+# shellcheck source-path=SCRIPTDIR source=../scripts/deps.sh
 source scripts/deps.sh
 cirrovane_install_missing "${cirrovane_web_packages[@]}"
 # The build's progress goes to standard error: standard output is the table.

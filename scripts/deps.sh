@@ -2,6 +2,7 @@
 # The Debian packages the game needs, in four lists, and a function that
 # installs whichever of them are missing. Sourced by play.sh, play-web.sh,
 # package.sh, test.sh, bench/run.sh and bench/run_web.sh.
+# shellcheck disable=SC2034 # the lists are read by the scripts that source this
 set -euo pipefail
 
 # To build the game and play it: all that play.sh installs.
@@ -36,7 +37,14 @@ cirrovane_test_packages=(
   strace
   # The benchmarks, configured beside the tests.
   libbenchmark-dev
+  # The linters (scripts/lint.sh): shellcheck over the shell scripts, pyflakes
+  # over the Python, and Node.js to run ESLint, which npm installs into
+  # tools/lint at the versions pinned there.
+  shellcheck pyflakes3 nodejs
 )
+# Debian's npm, unless the machine's Node.js brings its own: NodeSource's does,
+# and refuses Debian's npm beside it.
+command -v npm >/dev/null || cirrovane_test_packages+=(npm)
 
 # The game in a browser: Emscripten compiles it (and brings node), fontTools
 # with brotli cuts the Japanese font down to WOFF2 (all that play-web.sh

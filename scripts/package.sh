@@ -5,6 +5,7 @@
 # configure step, as -DCIRROVANE_MAINTAINER="Name <address>".
 set -euo pipefail
 cd "$(dirname "$0")/.."
+# shellcheck source-path=SCRIPTDIR source=deps.sh
 source scripts/deps.sh
 cirrovane_install_missing "${cirrovane_game_packages[@]}" "${cirrovane_package_packages[@]}"
 cmake --preset package "$@"

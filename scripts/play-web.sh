@@ -5,6 +5,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 port=${PORT:-8433}
+# shellcheck source-path=SCRIPTDIR source=deps.sh
 source scripts/deps.sh
 # Serving needs none of the browser the tests drive.
 cirrovane_install_missing "${cirrovane_web_game_packages[@]}"

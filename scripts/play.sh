@@ -18,6 +18,7 @@ case "${XDG_DATA_HOME:-}" in
     play_dir=$HOME/.local/share/cirrovane
     ;;
 esac
+# shellcheck source-path=SCRIPTDIR source=deps.sh
 source scripts/deps.sh
 cirrovane_install_missing "${cirrovane_game_packages[@]}"
 echo "Building Cirrovane (the first time takes a few minutes)…"

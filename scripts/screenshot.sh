@@ -40,6 +40,7 @@ fi
 game=$CIRROVANE_SCREENSHOT_GAME
 out=$root/docs/screenshot.png
 
+# shellcheck source-path=SCRIPTDIR source=../tests/support/test_helpers.sh
 source "$root/tests/support/test_helpers.sh"
 
 # The game reads its enemy pictures from the current directory.

@@ -6,6 +6,7 @@
 # undefined-behaviour and leak sanitizers.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+# shellcheck source-path=SCRIPTDIR source=deps.sh
 source scripts/deps.sh
 cirrovane_install_missing "${cirrovane_game_packages[@]}" "${cirrovane_package_packages[@]}" \
   "${cirrovane_test_packages[@]}" "${cirrovane_web_packages[@]}"

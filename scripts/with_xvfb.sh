@@ -19,6 +19,7 @@ shift
 
 dir=$(mktemp -d)
 server=
+# shellcheck disable=SC2317 # run by the trap below
 cleanup() {
   if [ -n "$server" ]; then
     kill "$server" 2>/dev/null || true

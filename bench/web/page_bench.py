@@ -9,7 +9,6 @@ Usage: page_bench.py SITE_FOLDER TEST_SITE_FOLDER (the page with its probes)
 Environment: RUNS (starts of each page, 5), IDLE (seconds of waiting, 10).
 """
 import gzip
-import json
 import os
 import pathlib
 import shutil

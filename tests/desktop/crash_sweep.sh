@@ -24,6 +24,7 @@
 # a folder whose name is Shift-JIS, beside a temporary file a killed save left.
 #
 # Usage: crash_sweep.sh STRACE SAVE_PROBE
+# shellcheck disable=SC2119 # verdict's and wait_for_window's arguments are optional
 set -uo pipefail
 strace=$1
 probe=$(realpath "$2")
@@ -31,6 +32,7 @@ if ! command -v "$strace" >/dev/null; then
   echo "FAIL: strace is missing (scripts/deps.sh installs it with the test packages)"
   exit 1
 fi
+# shellcheck source-path=SCRIPTDIR source=../support/test_helpers.sh
 source "$(dirname "${BASH_SOURCE[0]}")/../support/test_helpers.sh"
 # LeakSanitizer cannot work under ptrace; the sanitizer suite checks for
 # leaks everywhere else.
@@ -173,7 +175,7 @@ for scenario in plain linked; do
   for needed in write fdatasync renameat fsync; do
     grep -q "^$needed " <<<"$calls" || fail "$scenario: the save never calls $needed"
   done
-  echo "$scenario save: $(wc -l <<<"$calls") system calls:" $(cut -d ' ' -f 1 <<<"$calls")
+  echo "$scenario save: $(wc -l <<<"$calls") system calls: $(cut -d ' ' -f 1 <<<"$calls" | paste -sd ' ')"
   grep -q ' must$' <<<"$calls" || fail "$scenario: no temporary file was made"
   total_calls=$((total_calls + $(wc -l <<<"$calls")))
 

@@ -8,6 +8,7 @@
 #
 # Usage: crisp_at_scale_2.sh GAME FIND_PICTURE ASSETS_DIR
 # Set CIRROVANE_SCREENSHOT to a file name to keep the last screenshot taken.
+# shellcheck disable=SC2119 # verdict's and wait_for_window's arguments are optional
 set -euo pipefail
 
 game=$(realpath "$1")
@@ -15,6 +16,7 @@ find_picture=$(realpath "$2")
 assets=$(realpath "$3")
 scale=2
 
+# shellcheck source-path=SCRIPTDIR source=../support/test_helpers.sh
 source "$(dirname "${BASH_SOURCE[0]}")/../support/test_helpers.sh"
 on_exit() {
   if [ -n "${CIRROVANE_SCREENSHOT:-}" ] && [ -f "$work/window.png" ]; then
@@ -75,7 +77,7 @@ echo "window ${win_w}x${win_h}; battle area ${sky_w}x${sky_h} at ${sky_x},${sky_
 
 # The battle area stands at (8, 16) inside the frame at (8, 0) of the client
 # area: 16 logical pixels, so 32 here, right of and below the client's corner.
-[ "$sky_w" -eq 800 ] && [ "$sky_h" -eq 400 ] || fail "battle area is ${sky_w}x${sky_h}"
+{ [ "$sky_w" -eq 800 ] && [ "$sky_h" -eq 400 ]; } || fail "battle area is ${sky_w}x${sky_h}"
 [ "$sky_x" -eq $((16 * scale)) ] || fail "battle area starts ${sky_x} pixels into the window"
 client_top=$((sky_y - 16 * scale))
 client_h=$((win_h - client_top))
@@ -87,7 +89,7 @@ echo "client area ${win_w}x${client_h} below a menu bar of ${client_top}"
 
 if [ "$wrong" = 0 ]; then
   # Every position in the game is a whole logical pixel.
-  [ $(((ship_x - sky_x) % scale)) -eq 0 ] && [ $(((ship_y - sky_y) % scale)) -eq 0 ] ||
+  { [ $(((ship_x - sky_x) % scale)) -eq 0 ] && [ $(((ship_y - sky_y) % scale)) -eq 0 ]; } ||
     fail "the airship stands between logical pixels, at $((ship_x - sky_x)),$((ship_y - sky_y))"
 else
   fail "the player's airship is nowhere drawn crisply at scale $scale"

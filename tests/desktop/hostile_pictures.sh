@@ -10,14 +10,16 @@
 # where the battle area's need ends. They are refused, and cost no more.
 #
 # Usage: hostile_pictures.sh FLEET_PROBE ASSETS_DIR
+# shellcheck disable=SC2119 # verdict's and wait_for_window's arguments are optional
 set -uo pipefail
 probe=$(realpath "$1")
 assets=$(realpath "$2")
+# shellcheck source-path=SCRIPTDIR source=../support/test_helpers.sh
 source "$(dirname "${BASH_SOURCE[0]}")/../support/test_helpers.sh"
 
 mkdir "$work/normal" "$work/hostile" "$work/icons"
 cp "$assets"/ship[2-6].bmp "$work/normal/"
-"$probe" --hostile "$work/hostile" && "$probe" --icons "$work/icons" ||
+{ "$probe" --hostile "$work/hostile" && "$probe" --icons "$work/icons"; } ||
   { echo "FAIL: cannot write the pictures"; exit 1; }
 for folder in normal hostile icons; do
   # Stage 30, every stat and purchase sensible.
@@ -30,7 +32,7 @@ peak() { # folder
 normal=$(peak normal)
 hostile=$(peak hostile)
 icons=$(peak icons)
-[ -n "$normal" ] && [ -n "$hostile" ] && [ -n "$icons" ] ||
+{ [ -n "$normal" ] && [ -n "$hostile" ] && [ -n "$icons" ]; } ||
   { cat "$work"/*.err; echo "FAIL: no figure"; exit 1; }
 echo "peak memory: ${normal} kB with the game's pictures, ${hostile} kB with hostile ones," \
   "${icons} kB with lying icons"

@@ -11,9 +11,11 @@
 # has landed.
 #
 # Usage: keyboard_under_xvfb.sh GAME
+# shellcheck disable=SC2119 # verdict's and wait_for_window's arguments are optional
 set -euo pipefail
 
 game=$(realpath "$1")
+# shellcheck source-path=SCRIPTDIR source=../support/test_helpers.sh
 source "$(dirname "${BASH_SOURCE[0]}")/../support/test_helpers.sh"
 
 # A save at stage 7 with 1234 points to spend and no burst shells.
@@ -78,8 +80,8 @@ line_of() { grep -n -xF "$1" "$report" | sed -n "${2:-1}p" | cut -d: -f1; }
 turn_shown=$(line_of "turn ターン 2")
 prompt_shown=$(line_of "prompt 移動指令" 2)
 box_shown=$(line_of "box Caution")
-[ -n "$turn_shown" ] && [ -n "$prompt_shown" ] && [ -n "$box_shown" ] &&
-  [ "$turn_shown" -lt "$box_shown" ] && [ "$prompt_shown" -lt "$box_shown" ] ||
+{ [ -n "$turn_shown" ] && [ -n "$prompt_shown" ] && [ -n "$box_shown" ] &&
+  [ "$turn_shown" -lt "$box_shown" ] && [ "$prompt_shown" -lt "$box_shown" ]; } ||
   fail "the caution box came up before the turn's end was shown (the game reported: $(reported))"
 keys Return
 refocus

@@ -17,9 +17,11 @@
 # ship pictures as soon as it sets up the first fleet.
 #
 # Usage: started_oddly.sh GAME ASSETS_DIR
+# shellcheck disable=SC2119 # verdict's and wait_for_window's arguments are optional
 set -uo pipefail
 game=$(realpath "$1")
 assets=$(realpath "$2")
+# shellcheck source-path=SCRIPTDIR source=../support/test_helpers.sh
 source "$(dirname "${BASH_SOURCE[0]}")/../support/test_helpers.sh"
 export QT_QPA_PLATFORM=offscreen CIRROVANE_REPORT_FIRST_PAINT=1
 
@@ -110,7 +112,7 @@ for display in unset :9999; do
     name=$display
   fi
   [ "$status" = 1 ] || fail "display $display: status $status, not 1"
-  [ "$(wc -l <"$work/err")" = 1 ] && grep -q -- "$name" "$work/err" ||
+  { [ "$(wc -l <"$work/err")" = 1 ] && grep -q -- "$name" "$work/err"; } ||
     fail "display $display: stderr was not one line naming $name: $(cat "$work/err")"
 done
 

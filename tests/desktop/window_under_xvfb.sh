@@ -10,6 +10,7 @@
 #
 # Usage: window_under_xvfb.sh GAME CLOSE_REQUEST ASSETS_DIR
 # Set CIRROVANE_SCREENSHOT to a file name to keep a screenshot of the window.
+# shellcheck disable=SC2119 # verdict's and wait_for_window's arguments are optional
 set -euo pipefail
 
 game=$(realpath "$1")
@@ -17,6 +18,7 @@ close_request=$(realpath "$2")
 assets=$(realpath "$3")
 sky='#E0F0FF'
 
+# shellcheck source-path=SCRIPTDIR source=../support/test_helpers.sh
 source "$(dirname "${BASH_SOURCE[0]}")/../support/test_helpers.sh"
 folder=$work/game
 shots=$work/shots
@@ -99,7 +101,7 @@ echo "window ${win_w}x${win_h}; sky ${sky_w}x${sky_h} at ${sky_x},${sky_y};" \
 # The battle area is exactly 400 x 200 and stands at (8, 16) inside the frame
 # at (8, 0) of the client area, so the client area starts 16 pixels above and
 # to the left of it: what lies above that is the menu bar.
-[ "$sky_w" -eq 400 ] && [ "$sky_h" -eq 200 ] || fail "battle area is ${sky_w}x${sky_h}"
+{ [ "$sky_w" -eq 400 ] && [ "$sky_h" -eq 200 ]; } || fail "battle area is ${sky_w}x${sky_h}"
 [ "$sky_share" -ge 90 ] || fail "only ${sky_share}% of the battle area is sky"
 [ "$sky_edges" -eq 100 ] || fail "the battle area's edges are ${sky_edges}% sky"
 [ "$sky_x" -eq 16 ] || fail "battle area starts ${sky_x} pixels into the window"

@@ -6,9 +6,11 @@
 # folder: it must find its pictures in its own data folder.
 #
 # Usage: debian_package.sh BUILD_DIR hardened|not-hardened
+# shellcheck disable=SC2119 # verdict's and wait_for_window's arguments are optional
 set -uo pipefail
 build=$(realpath "$1")
 hardened=$2
+# shellcheck source-path=SCRIPTDIR source=../support/test_helpers.sh
 source "$(dirname "${BASH_SOURCE[0]}")/../support/test_helpers.sh"
 
 cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work/out" >"$work/cpack.log" 2>&1 ||
@@ -75,6 +77,7 @@ stack_probes() { # program
          END { print n + 0 }'
 }
 check_hardening() {
+  # shellcheck disable=SC2016 # $o is the inner sh's own
   unmarked=$(find "$build" -name '*.o' -path '*/CMakeFiles/*' -print0 |
     xargs -0 -r sh -c 'for o; do readelf -n "$o" | grep -q "x86 feature: IBT, SHSTK" || echo "$o"; done' _)
   [ -z "$unmarked" ] || fail "objects built without -fcf-protection: $(head -n 3 <<<"$unmarked")"
@@ -103,7 +106,7 @@ fi
 
 # From an empty folder: every enemy picture must come from the data folder.
 mkdir "$work/empty"
-cd "$work/empty"
+cd "$work/empty" || { echo "FAIL: cannot enter $work/empty"; exit 1; }
 QT_QPA_PLATFORM=offscreen "$root/usr/games/cirrovane" 2>"$work/stderr" &
 pid=$!
 sleep 2

@@ -10,8 +10,10 @@
 # makes nothing under HOME/.local/share.
 #
 # Runs on the X server that scripts/with_xvfb.sh started. Usage: started_from_the_menu.sh BUILD_DIR
+# shellcheck disable=SC2119 # verdict's and wait_for_window's arguments are optional
 set -uo pipefail
 build=$(realpath "$1")
+# shellcheck source-path=SCRIPTDIR source=../support/test_helpers.sh
 source "$(dirname "${BASH_SOURCE[0]}")/../support/test_helpers.sh"
 
 prefix=$work/prefix

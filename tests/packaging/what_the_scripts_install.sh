@@ -26,6 +26,7 @@ stub sudo "echo \"\$1\" >>'$work/sudo'; exec \"\$@\""
 stub apt-get "[ \"\$1\" = install ] && printf '%s\\n' \"\$@\" | grep -v '^-' | tail -n +2 >'$work/asked'; exit 0"
 stub cmake "echo \"\$*\" >>'$work/cmake'; exit 3"
 
+# shellcheck source-path=SCRIPTDIR source=../../scripts/deps.sh
 source "$root/scripts/deps.sh"
 set +e  # deps.sh stops at the first failure; this test counts them
 # The test tools the game must never need, by name, and every test package.

@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Sourced by the test scripts that check the real game, and by
 # scripts/screenshot.sh: what they all need, written once. It works with and
 # without `set -e`.
@@ -66,6 +67,7 @@ wait_for_window() {
   return 1
 }
 
+# shellcheck disable=SC2034 # win_* are read by the script that sourced this
 measure_window() {
   local info
   info=$(xwininfo -id "$wid")
@@ -75,6 +77,7 @@ measure_window() {
   win_h=$(awk '/Height:/ {print $2}' <<<"$info")
 }
 
+# shellcheck disable=SC2154 # $report is named by the script that sourced this
 wait_for_report() {
   local found running
   for _ in $(seq 400); do
@@ -89,6 +92,7 @@ wait_for_report() {
   return 1
 }
 
+# shellcheck disable=SC2154 # $report is named by the script that sourced this
 reported() { paste -sd '|' "$report"; }
 
 wait_for_end() {
