@@ -63,6 +63,13 @@ TEST(IniText, ReadsTheOneKeyOfItsSection) {
         {"zoom=2\n", std::nullopt},
         {"[window]\nzoomed=2\n", std::nullopt},
         {"", std::nullopt},
+        // An editor may save the file with a byte order mark in front.
+        {"\xEF\xBB\xBF[window]\nzoom=2\n", "2"},
+        {"\xEF\xBB\xBF[window]\r\nzoom=3\r\n", "3"},
+        {"\xEF\xBB\xBFzoom=2\n", std::nullopt},
+        {"\xEF\xBB\xBF", std::nullopt},
+        // Only at the very start is it a mark.
+        {"[other]\n\xEF\xBB\xBF[window]\nzoom=2\n", std::nullopt},
     };
     for (const auto& c : cases)
         EXPECT_EQ(ini_value(c.text, "window", "zoom"), c.zoom) << c.text;
@@ -81,6 +88,10 @@ TEST(IniText, SetsTheKeyAndKeepsEverythingElse) {
         {"; mine\n[General]\na=1\n\n[window]\nwidth=9\n",
          "; mine\n[General]\na=1\n\n[window]\nzoom=3\nwidth=9\n"},
         {"[other]\nzoom=2", "[other]\nzoom=2\n[window]\nzoom=3\n"},
+        // A byte order mark stays where it is, in front of everything.
+        {"\xEF\xBB\xBF[window]\nzoom=2\n", "\xEF\xBB\xBF[window]\nzoom=3\n"},
+        {"\xEF\xBB\xBF[window]\r\n", "\xEF\xBB\xBF[window]\r\nzoom=3\n"},
+        {"\xEF\xBB\xBF", "\xEF\xBB\xBF[window]\nzoom=3\n"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(with_ini_value(c.before, "window", "zoom", "3"), c.after) << c.before;

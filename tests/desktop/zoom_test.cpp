@@ -470,6 +470,7 @@ TEST(RememberedZoom, IsOnlyAValueTheGameWrites) {
         {"[window]\nzoom=4", 4},
         {"[window]\r\nzoom=3\r\n", 3},
         {"[General]\nsound=0\n\n[window]\nzoom = 2\n", 2},
+        {"\xEF\xBB\xBF[window]\nzoom=2\n", 2},  // saved by an editor that marks UTF-8
         // Out of range, wrapping round included.
         {"[window]\nzoom=0\n", std::nullopt},
         {"[window]\nzoom=5\n", std::nullopt},
