@@ -10,7 +10,8 @@
 #   - with no display, or a display no server answers, it says so in one line
 #     naming the display and ends with status 1, without a core dump;
 #   - without its Japanese font, it says so in one line naming the font and
-#     the Debian package that provides it;
+#     the Debian package that provides it; with it, under a Japanese LANG
+#     too, it says nothing;
 #   - with its settings file a pipe or a gigabyte, it starts at once with the
 #     defaults and says so in one line.
 # Each start is from an empty folder, so that the game warns of its missing
@@ -122,19 +123,25 @@ cat >"$work/fonts.conf" <<EOF
 <!DOCTYPE fontconfig SYSTEM "fonts.dtd">
 <fontconfig><dir>$work/no-fonts</dir><cachedir>$work/no-fonts</cachedir></fontconfig>
 EOF
+# Under a Japanese LANG, fontconfig names the font by its Japanese name first,
+# "IPA Pゴシック": it is there all the same. The locale need not be generated.
 font_line='Japanese font IPAPGothic is not installed (Debian package fonts-ipafont-gothic)'
 for fonts in none system; do
-  if [ "$fonts" = none ]; then
-    start env FONTCONFIG_FILE="$work/fonts.conf" "$game" || continue
-    want=1
-  else
-    start "$game" || continue
-    want=0
-  fi
-  kill -TERM "$pid"
-  wait_for_end
-  said=$(grep -cF "$font_line" "$work/err")
-  [ "$said" = "$want" ] || fail "fonts $fonts: the missing font said $said times: $(cat "$work/err")"
+  for lang in C.UTF-8 ja_JP.UTF-8; do
+    locale=(env -u LC_ALL -u LC_CTYPE -u LANGUAGE -u FC_LANG LANG=$lang)
+    if [ "$fonts" = none ]; then
+      start "${locale[@]}" FONTCONFIG_FILE="$work/fonts.conf" "$game" || continue
+      want=1
+    else
+      start "${locale[@]}" "$game" || continue
+      want=0
+    fi
+    kill -TERM "$pid"
+    wait_for_end
+    said=$(grep -cF "$font_line" "$work/err")
+    [ "$said" = "$want" ] ||
+      fail "fonts $fonts, LANG=$lang: the missing font said $said times: $(cat "$work/err")"
+  done
 done
 
 # A settings file that is a pipe (reading it would wait for ever) or a sparse
