@@ -8,7 +8,9 @@
 #     to a file under a file-size limit of 0 (ulimit -f 0), are dropped, and
 #     the game plays on;
 #   - with no display, or a display no server answers, it says so in one line
-#     naming the display and ends with status 1, without a core dump;
+#     naming the display and ends with status 1, without a core dump; so too
+#     when the display goes away after the program's own check has reached
+#     it, before Qt connects;
 #   - without its Japanese font, it says so in one line naming the font and
 #     the Debian package that provides it; with it, under a Japanese LANG
 #     too, it says nothing;
@@ -17,10 +19,11 @@
 # Each start is from an empty folder, so that the game warns of its missing
 # ship pictures as soon as it sets up the first fleet.
 #
-# Usage: started_oddly.sh GAME ASSETS_DIR
+# Usage: started_oddly.sh GAME ASSETS_DIR X11_ONE_CONNECTION
 set -uo pipefail
 game=$(realpath "$1")
 assets=$(realpath "$2")
+one_connection=$(realpath "$3")
 source "$(dirname "${BASH_SOURCE[0]}")/../support/test_helpers.sh"
 export QT_QPA_PLATFORM=offscreen CIRROVANE_REPORT_FIRST_PAINT=1
 
@@ -113,6 +116,35 @@ for display in unset :9999; do
   [ "$status" = 1 ] || fail "display $display: status $status, not 1"
   [ "$(wc -l <"$work/err")" = 1 ] && grep -q -- "$name" "$work/err" ||
     fail "display $display: stderr was not one line naming $name: $(cat "$work/err")"
+done
+
+# A display that answers the program's own check and is gone when Qt connects:
+# a stand-in server that answers its first client only, and then refuses the
+# others, or stops listening. The same one line, status 1, no core dump.
+for gone in refuse vanish; do
+  "$one_connection" "$gone" >"$work/server" &
+  server=$!
+  number=
+  for _ in $(seq 50); do
+    number=$(head -n 1 "$work/server")
+    [ -n "$number" ] && break
+    sleep 0.1
+  done
+  status=0
+  (cd "$work" && env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM DISPLAY=:$number XAUTHORITY=/dev/null \
+    "$game" 2>"$work/err") || status=$?
+  kill "$server"
+  wait "$server" 2>/dev/null
+  grep -qx answered "$work/server" ||
+    fail "display gone ($gone): the program's own check never reached the stand-in server"
+  # Until Qt has connected, the check keeps its own connection, so that a
+  # server that resets when its last client leaves is not left by it.
+  if [ "$gone" = refuse ] && ! grep -qx "refused while the first is connected" "$work/server"; then
+    fail "display gone: the check's connection was not kept until Qt's: $(paste -sd '|' "$work/server")"
+  fi
+  [ "$status" = 1 ] || fail "display gone ($gone): status $status, not 1"
+  [ "$(cat "$work/err")" = "cirrovane: cannot open display :$number" ] ||
+    fail "display gone ($gone): stderr was not the one line: $(cat "$work/err")"
 done
 
 # Fonts from an empty folder alone: the missing font is named, once, with its
