@@ -8,8 +8,9 @@ set -euo pipefail
 # To build the game and play it: all that play.sh installs.
 cirrovane_game_packages=(
   cmake ninja-build g++ pkgconf qt6-base-dev
-  # Message boxes with Japanese buttons, and the Japanese font.
-  qt6-translations-l10n fonts-ipafont-gothic
+  # Message boxes with Japanese buttons, and the Japanese font, which the
+  # program looks for in fontconfig itself.
+  qt6-translations-l10n fonts-ipafont-gothic libfontconfig-dev
   # The program asks the X server itself whether there is a display, so that
   # a missing one is said in a line rather than by Qt's abort.
   libxcb1-dev

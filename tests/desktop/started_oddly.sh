@@ -8,19 +8,23 @@
 #     to a file under a file-size limit of 0 (ulimit -f 0), are dropped, and
 #     the game plays on;
 #   - with no display, or a display no server answers, it says so in one line
-#     naming the display and ends with status 1, without a core dump;
+#     naming the display and ends with status 1, without a core dump; so too
+#     when the display goes away after the program's own check has reached
+#     it, before Qt connects;
 #   - without its Japanese font, it says so in one line naming the font and
-#     the Debian package that provides it;
+#     the Debian package that provides it; with it, under a Japanese LANG
+#     too, it says nothing;
 #   - with its settings file a pipe or a gigabyte, it starts at once with the
 #     defaults and says so in one line.
 # Each start is from an empty folder, so that the game warns of its missing
 # ship pictures as soon as it sets up the first fleet.
 #
-# Usage: started_oddly.sh GAME ASSETS_DIR
+# Usage: started_oddly.sh GAME ASSETS_DIR X11_ONE_CONNECTION
 # shellcheck disable=SC2119 # verdict's and wait_for_window's arguments are optional
 set -uo pipefail
 game=$(realpath "$1")
 assets=$(realpath "$2")
+one_connection=$(realpath "$3")
 # shellcheck source-path=SCRIPTDIR source=../support/test_helpers.sh
 source "$(dirname "${BASH_SOURCE[0]}")/../support/test_helpers.sh"
 export QT_QPA_PLATFORM=offscreen CIRROVANE_REPORT_FIRST_PAINT=1
@@ -116,6 +120,35 @@ for display in unset :9999; do
     fail "display $display: stderr was not one line naming $name: $(cat "$work/err")"
 done
 
+# A display that answers the program's own check and is gone when Qt connects:
+# a stand-in server that answers its first client only, and then refuses the
+# others, or stops listening. The same one line, status 1, no core dump.
+for gone in refuse vanish; do
+  "$one_connection" "$gone" >"$work/server" &
+  server=$!
+  number=
+  for _ in $(seq 50); do
+    number=$(head -n 1 "$work/server")
+    [ -n "$number" ] && break
+    sleep 0.1
+  done
+  status=0
+  (cd "$work" && env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM DISPLAY=:$number XAUTHORITY=/dev/null \
+    "$game" 2>"$work/err") || status=$?
+  kill "$server"
+  wait "$server" 2>/dev/null
+  grep -qx answered "$work/server" ||
+    fail "display gone ($gone): the program's own check never reached the stand-in server"
+  # Until Qt has connected, the check keeps its own connection, so that a
+  # server that resets when its last client leaves is not left by it.
+  if [ "$gone" = refuse ] && ! grep -qx "refused while the first is connected" "$work/server"; then
+    fail "display gone: the check's connection was not kept until Qt's: $(paste -sd '|' "$work/server")"
+  fi
+  [ "$status" = 1 ] || fail "display gone ($gone): status $status, not 1"
+  [ "$(cat "$work/err")" = "cirrovane: cannot open display :$number" ] ||
+    fail "display gone ($gone): stderr was not the one line: $(cat "$work/err")"
+done
+
 # Fonts from an empty folder alone: the missing font is named, once, with its
 # package; with the system's fonts, not at all.
 mkdir "$work/no-fonts"
@@ -124,19 +157,25 @@ cat >"$work/fonts.conf" <<EOF
 <!DOCTYPE fontconfig SYSTEM "fonts.dtd">
 <fontconfig><dir>$work/no-fonts</dir><cachedir>$work/no-fonts</cachedir></fontconfig>
 EOF
+# Under a Japanese LANG, fontconfig names the font by its Japanese name first,
+# "IPA Pゴシック": it is there all the same. The locale need not be generated.
 font_line='Japanese font IPAPGothic is not installed (Debian package fonts-ipafont-gothic)'
 for fonts in none system; do
-  if [ "$fonts" = none ]; then
-    start env FONTCONFIG_FILE="$work/fonts.conf" "$game" || continue
-    want=1
-  else
-    start "$game" || continue
-    want=0
-  fi
-  kill -TERM "$pid"
-  wait_for_end
-  said=$(grep -cF "$font_line" "$work/err")
-  [ "$said" = "$want" ] || fail "fonts $fonts: the missing font said $said times: $(cat "$work/err")"
+  for lang in C.UTF-8 ja_JP.UTF-8; do
+    locale=(env -u LC_ALL -u LC_CTYPE -u LANGUAGE -u FC_LANG LANG=$lang)
+    if [ "$fonts" = none ]; then
+      start "${locale[@]}" FONTCONFIG_FILE="$work/fonts.conf" "$game" || continue
+      want=1
+    else
+      start "${locale[@]}" "$game" || continue
+      want=0
+    fi
+    kill -TERM "$pid"
+    wait_for_end
+    said=$(grep -cF "$font_line" "$work/err")
+    [ "$said" = "$want" ] ||
+      fail "fonts $fonts, LANG=$lang: the missing font said $said times: $(cat "$work/err")"
+  done
 done
 
 # A settings file that is a pipe (reading it would wait for ever) or a sparse

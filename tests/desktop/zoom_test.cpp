@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -416,6 +417,7 @@ TEST(RememberedZoom, IsOnlyAValueTheGameWrites) {
         {"[window]\nzoom=4", 4},
         {"[window]\r\nzoom=3\r\n", 3},
         {"[General]\nsound=0\n\n[window]\nzoom = 2\n", 2},
+        {"\xEF\xBB\xBF[window]\nzoom=2\n", 2},  // saved by an editor that marks UTF-8
         // Out of range, wrapping round included.
         {"[window]\nzoom=0\n", std::nullopt},
         {"[window]\nzoom=5\n", std::nullopt},
@@ -504,6 +506,57 @@ TEST(RememberedZoom, ASettingsFileTheGameCannotUseIsLeftAlone) {
     std::ifstream kept(other);
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "[window]\nzoom=2\n");
     std::remove(other.c_str());
+}
+
+// Root playing with a settings folder that another user made: a link of
+// theirs to a folder of theirs (XDG_CONFIG_HOME in a shared place), or their
+// folder itself (HOME left as theirs by sudo). Nothing is read from it, root's
+// zoom is not written into it, and one line says why, however often the zoom
+// changes.
+TEST(RememberedZoom, AnotherUsersSettingsFolderIsNeitherReadNorWritten) {
+    if (::geteuid() != 0) GTEST_SKIP() << "only root can make a folder that another user owns";
+    const passwd* pw = ::getpwnam("nobody");
+    const uid_t nobody = pw == nullptr ? 65534 : pw->pw_uid;
+    namespace fs = std::filesystem;
+    const std::string own_config = qEnvironmentVariable("XDG_CONFIG_HOME").toStdString();
+    const fs::path root = own_config + "/planted";
+    const struct {
+        const char* what;
+        bool link;
+    } cases[] = {{"their link to their folder", true}, {"their folder", false}};
+    ::testing::internal::CaptureStderr();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(root);
+        fs::create_directories(root / "config");
+        const fs::path theirs = root / (c.link ? "theirs" : "config/cirrovane");
+        fs::create_directory(theirs);
+        std::ofstream(theirs / "cirrovane.conf") << "[window]\nzoom=2\n";
+        ASSERT_EQ(::chown(theirs.c_str(), nobody, nobody), 0);
+        ASSERT_EQ(::chown((theirs / "cirrovane.conf").c_str(), nobody, nobody), 0);
+        if (c.link) {
+            fs::create_directory_symlink(theirs, root / "config/cirrovane");
+            ASSERT_EQ(::lchown((root / "config/cirrovane").c_str(), nobody, nobody), 0);
+        }
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(QString::fromStdString(root / "config")));
+        EXPECT_EQ(remembered_zoom(), std::nullopt);
+        remember_zoom(3);
+        remember_zoom(4);
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(QString::fromStdString(own_config)));
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(theirs))
+            names.push_back(entry.path().filename());
+        EXPECT_EQ(names, std::vector<std::string>{"cirrovane.conf"});
+        std::ifstream kept(theirs / "cirrovane.conf");
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "[window]\nzoom=2\n");
+    }
+    const std::string said = ::testing::internal::GetCapturedStderr();
+    fs::remove_all(root);
+    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+    EXPECT_NE(said.find("cirrovane: the settings folder " + (root / "config/cirrovane").string() +
+                        " is a link that belongs to another user"),
+              std::string::npos)
+        << said;
 }
 
 }  // namespace

@@ -193,8 +193,9 @@ bool is_temporary_for(std::string_view name, std::string_view target) {
     return true;
 }
 
-FileProblem replace_file(const std::string& path, std::string_view bytes, Links links) {
-    const OwnPath target = links == Links::FollowOwn ? follow_own_links(path) : look_at(path);
+FileProblem replace_file(const std::string& path, std::string_view bytes, Links links, int from) {
+    const OwnPath target =
+        links == Links::FollowOwn ? follow_own_links(path, from) : look_at(path, from);
     if (target.outcome == OwnPath::Outcome::Foreign) return FileProblem::ForeignLink;
     if (target.outcome == OwnPath::Outcome::Failed) return FileProblem::WriteFailed;
     const bool has_old = target.outcome == OwnPath::Outcome::Found;
@@ -206,7 +207,8 @@ FileProblem replace_file(const std::string& path, std::string_view bytes, Links 
     const std::string name =
         slash == std::string::npos ? target.path : target.path.substr(slash + 1);
     if (name.empty() || name == "." || name == "..") return FileProblem::WriteFailed;
-    const Fd folder(::open(folder_of(target.path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    const Fd folder(
+        ::openat(from, folder_of(target.path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (folder.get() < 0) return FileProblem::WriteFailed;
 
     remove_stray_temporaries(folder.get(), name);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <fcntl.h>
+
 #include <string>
 #include <string_view>
 
@@ -27,9 +29,11 @@ namespace cirrovane::desktop {
 //
 // With Links::Refuse no link is followed or replaced: a link at the path
 // gives WriteFailed and is left as it is.
+//
+// A relative path is taken from the open folder `from`, as openat takes it.
 enum class Links { FollowOwn, Refuse };
 FileProblem replace_file(const std::string& path, std::string_view bytes,
-                         Links links = Links::FollowOwn);
+                         Links links = Links::FollowOwn, int from = AT_FDCWD);
 
 // Whether `name` has the exact form of replace_file's temporary files for a
 // target named `target` in the same folder: "." target ".saving-" and six

@@ -11,9 +11,9 @@
 
 namespace cirrovane::desktop {
 
-SaveFileText read_file(const std::string& path, std::size_t max_bytes) {
+SaveFileText read_file(const std::string& path, std::size_t max_bytes, int from) {
     using Outcome = OwnPath::Outcome;
-    const OwnPath target = follow_own_links(path);
+    const OwnPath target = follow_own_links(path, from);
     switch (target.outcome) {
         case Outcome::Missing:
             return {FileProblem::NotFound, {}};
@@ -28,8 +28,8 @@ SaveFileText read_file(const std::string& path, std::size_t max_bytes) {
 
     // The file was looked at by name; what is opened is checked again, and a
     // link put in its place meanwhile is not followed.
-    const int fd =
-        ::open(target.path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    const int fd = ::openat(from, target.path.c_str(),
+                            O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) return {errno == ENOENT ? FileProblem::NotFound : FileProblem::Unreadable, {}};
     struct Closer {
         int fd;

@@ -31,6 +31,15 @@ struct Line {
     std::string_view value() const { return trimmed(content().substr(content().find('=') + 1)); }
 };
 
+// Some editors put one in front of a UTF-8 file; it is no part of the first
+// line.
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+std::string_view without_mark(std::string_view text) {
+    if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
+    return text;
+}
+
 std::vector<Line> lines_of(std::string_view text) {
     std::vector<Line> lines;
     while (!text.empty()) {
@@ -67,7 +76,7 @@ Found find(const std::vector<Line>& lines, std::string_view section, std::string
 
 std::optional<std::string> ini_value(std::string_view text, std::string_view section,
                                      std::string_view key) {
-    const std::vector<Line> lines = lines_of(text);
+    const std::vector<Line> lines = lines_of(without_mark(text));
     const Found found = find(lines, section, key);
     if (found.key == std::string_view::npos) return std::nullopt;
     return std::string(lines[found.key].value());
@@ -75,10 +84,13 @@ std::optional<std::string> ini_value(std::string_view text, std::string_view sec
 
 std::string with_ini_value(std::string_view text, std::string_view section, std::string_view key,
                            std::string_view value) {
-    const std::vector<Line> lines = lines_of(text);
+    const std::string_view body = without_mark(text);
+    const std::vector<Line> lines = lines_of(body);
     const Found found = find(lines, section, key);
     std::string setting = std::string(key) + "=" + std::string(value);
-    std::string result;
+    // The mark, if any, stays in front, as the editor that put it there wants.
+    std::string result(text.substr(0, text.size() - body.size()));
+    const std::size_t start = result.size();
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const std::string_view whole = lines[i].whole;
         const bool broken = whole.back() == '\n';
@@ -96,7 +108,7 @@ std::string with_ini_value(std::string_view text, std::string_view section, std:
         }
     }
     if (found.heading == std::string_view::npos) {
-        if (!result.empty() && result.back() != '\n') result += '\n';
+        if (result.size() > start && result.back() != '\n') result += '\n';
         result += "[" + std::string(section) + "]\n" + setting + "\n";
     }
     return result;

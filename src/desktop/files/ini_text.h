@@ -12,8 +12,9 @@ namespace cirrovane::desktop {
 //   zoom=2
 //
 // Only what the game needs of it: one key's value, and the text with one key
-// set. Lines may end in "\r\n"; every other line, section, key and comment is
-// kept as it stands.
+// set. Lines may end in "\r\n", and the text may start with a UTF-8 byte
+// order mark; every other line, section, key and comment is kept as it
+// stands, the mark too.
 
 // The value of `key` in `section`, without the spaces around it; nothing when
 // either is missing. Where a key is given twice, the first counts.

@@ -21,25 +21,25 @@ std::string folder_of(const std::string& path) {
     return slash == 0 ? "/" : path.substr(0, slash);
 }
 
-OwnPath look_at(std::string path) {
+OwnPath look_at(std::string path, int from) {
     using Outcome = OwnPath::Outcome;
     OwnPath at{Outcome::Found, std::move(path), {}};
-    if (::lstat(at.path.c_str(), &at.stat) != 0)
+    if (::fstatat(from, at.path.c_str(), &at.stat, AT_SYMLINK_NOFOLLOW) != 0)
         at.outcome = errno == ENOENT || errno == ENOTDIR ? Outcome::Missing : Outcome::Failed;
     return at;
 }
 
-OwnPath follow_own_links(std::string path) {
+OwnPath follow_own_links(std::string path, int from) {
     using Outcome = OwnPath::Outcome;
     for (int hop = 0; hop <= kMaxLinks; ++hop) {
-        OwnPath at = look_at(path);
+        OwnPath at = look_at(path, from);
         if (at.outcome != Outcome::Found || !S_ISLNK(at.stat.st_mode)) return at;
         if (at.stat.st_uid != ::geteuid()) {
             at.outcome = Outcome::Foreign;
             return at;
         }
         char target[PATH_MAX];
-        const ssize_t length = ::readlink(path.c_str(), target, sizeof target);
+        const ssize_t length = ::readlinkat(from, path.c_str(), target, sizeof target);
         if (length <= 0 || static_cast<std::size_t>(length) == sizeof target) {
             at.outcome = Outcome::Failed;
             return at;

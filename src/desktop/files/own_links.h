@@ -1,5 +1,6 @@
 #pragma once
 
+#include <fcntl.h>
 #include <sys/stat.h>
 
 #include <string>
@@ -23,12 +24,14 @@ struct OwnPath {
 };
 
 // Follows `path` while it names a link owned by the effective user. Links in
-// the folders above the last name are left to the kernel.
-OwnPath follow_own_links(std::string path);
+// the folders above the last name are left to the kernel. A relative path,
+// and a relative link's target, are taken from the open folder `from`, as
+// openat takes them; so is every path this says.
+OwnPath follow_own_links(std::string path, int from = AT_FDCWD);
 
 // What is at `path` itself, a link included, as follow_own_links would say
 // before its first step: Found (with the link's own stat), Missing or Failed.
-OwnPath look_at(std::string path);
+OwnPath look_at(std::string path, int from = AT_FDCWD);
 
 // The folder part of a path: "." for a bare name, "/" for a name at the root.
 std::string folder_of(const std::string& path);

@@ -36,12 +36,29 @@ std::string why_not(FileProblem problem) {
     }
 }
 
+// Says once, however often the zoom is read or changed, that another user's
+// settings folder is left alone.
+bool said_refused(const SettingsFolder& folder) {
+    if (folder.refused().empty()) return false;
+    static bool said = false;
+    if (!said) {
+        std::fprintf(stderr,
+                     "cirrovane: the settings folder %s %s; starting with the defaults, and the "
+                     "zoom is not remembered\n",
+                     folder.path().c_str(), folder.refused().c_str());
+        said = true;
+    }
+    return true;
+}
+
 }  // namespace
 
 std::optional<int> remembered_zoom() {
     const std::string path = settings_path();
     if (path.empty()) return std::nullopt;
-    const SaveFileText file = read_settings(path);
+    const SettingsFolder folder(path);
+    if (said_refused(folder)) return std::nullopt;
+    const SaveFileText file = folder.read();
     if (file.problem == FileProblem::NotFound) return std::nullopt;
     if (file.problem != FileProblem::None) {
         std::fprintf(stderr, "cirrovane: the settings file %s %s; starting with the defaults\n",
@@ -55,14 +72,16 @@ std::optional<int> remembered_zoom() {
 void remember_zoom(int zoom) {
     const std::string path = settings_path();
     if (path.empty()) return;
-    SaveFileText file = read_settings(path);
+    SettingsFolder folder(path);
+    if (said_refused(folder)) return;
+    SaveFileText file = folder.read();
     if (file.problem == FileProblem::NotFound) file = {};
     // A file the game cannot read is left as it is, not replaced.
     FileProblem problem = file.problem;
     if (problem == FileProblem::None) {
         const std::string text = with_ini_value(file.bytes, kSection, kKey, std::to_string(zoom));
         if (text == file.bytes) return;
-        problem = write_settings(path, text);
+        problem = folder.write(text);
         if (problem == FileProblem::None || problem == FileProblem::Unconfirmed) return;
     }
     static bool said = false;

@@ -44,12 +44,14 @@ int run_game(int argc, char** argv, const std::function<void(DesktopGame&)>& obs
         }
     }
 
-    if (const std::string problem = display_problem(); !problem.empty()) {
-        std::fprintf(stderr, "cirrovane: %s\n", problem.c_str());
+    DisplayCheck display;
+    if (!display.problem().empty()) {
+        std::fprintf(stderr, "cirrovane: %s\n", display.problem().c_str());
         return 1;
     }
     prepare_platform();
     QApplication app(argc, argv);
+    display.qt_connected();
     prepare_application(app);
     say_if_japanese_font_missing();
     quit_on_termination_signals(&app);
