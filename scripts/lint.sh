@@ -8,13 +8,12 @@
 # skipped) when one of them is not installed.
 #
 #   scripts/lint.sh
-#   CIRROVANE_ESLINT=fail scripts/lint.sh   ESLint's findings fail too
+#   CIRROVANE_ESLINT=report scripts/lint.sh   ESLint's findings are shown only
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-# ESLint's findings in the page's JavaScript are reported but do not fail the
-# run until they are mended; then `report` becomes `fail` here.
-eslint_findings=${CIRROVANE_ESLINT:-report}
+# ESLint's findings fail the run, unless only a report is asked for.
+eslint_findings=${CIRROVANE_ESLINT:-fail}
 
 # ESLint needs node and npm only when its findings count.
 required=(shellcheck pyflakes3)

@@ -162,7 +162,7 @@ EOF
 font_line='Japanese font IPAPGothic is not installed (Debian package fonts-ipafont-gothic)'
 for fonts in none system; do
   for lang in C.UTF-8 ja_JP.UTF-8; do
-    locale=(env -u LC_ALL -u LC_CTYPE -u LANGUAGE -u FC_LANG LANG=$lang)
+    locale=(env -u LC_ALL -u LC_CTYPE -u LANGUAGE -u FC_LANG "LANG=$lang")
     if [ "$fonts" = none ]; then
       start "${locale[@]}" FONTCONFIG_FILE="$work/fonts.conf" "$game" || continue
       want=1

@@ -21,6 +21,19 @@ function exportedFromCpp(folder) {
   return names;
 }
 
+// The objects the library files keep the page's state in, `$Name: {...}` in
+// one file and used by name in any that lists it among its __deps; and the
+// one the build writes from the C++ (page_constants).
+function libraryObjects(folder) {
+  const names = {GameConstants: 'readonly'};
+  for (const entry of readdirSync(folder, {recursive: true})) {
+    if (!entry.endsWith('.js')) continue;
+    const text = readFileSync(join(folder, entry), 'utf8');
+    for (const [, name] of text.matchAll(/^ {2}\$(\w+):/gm)) names[name] = 'readonly';
+  }
+  return names;
+}
+
 // What Emscripten gives a library file: mergeInto and LibraryManager while the
 // build reads it, and in the page the memory's views, the string helpers and
 // the allocator the link exports (-sEXPORTED_FUNCTIONS=_main,_malloc,_free).
@@ -75,7 +88,8 @@ export default [
     languageOptions: {
       ecmaVersion,
       sourceType: 'script',
-      globals: {...globals.browser, ...emscripten, ...exportedFromCpp('src/web')},
+      globals: {...globals.browser, ...emscripten, ...exportedFromCpp('src/web'),
+                ...libraryObjects('src/web')},
     },
     rules: {
       ...everywhere,
