@@ -24,14 +24,13 @@ namespace cirrovane::bench {
 namespace {
 
 using desktop::DesktopGame;
-using desktop::FrameClock;
 
-// The frame clock rung by hand: each ring is the next frame, at once.
-class HandClock final : public FrameClock {
+// The frame timer rung by hand: each ring is the next frame, at once.
+class HandClock final : public FrameTimer {
   public:
     Clock::time_point now() const override { return now_; }
-    void set_alarm(Clock::time_point when, std::function<void()> ring) override {
-        now_ = when;
+    void set_alarm(std::chrono::milliseconds wait, std::function<void()> ring) override {
+        now_ += wait;
         ring_ = std::move(ring);
     }
     void cancel_alarm() override { ring_ = nullptr; }
@@ -143,7 +142,7 @@ void BM_BusiestFrame(benchmark::State& state) {
             battle.preview.x2 += d;
             battle.preview.y2 -= d;
         },
-        [&] { s.game.window().render(screen); });
+        [&] { s.game.window().render(screen, MenuStates{}); });
 }
 BENCHMARK(BM_BusiestFrame)->UseManualTime()->Unit(benchmark::kMicrosecond)->MinTime(1.0);
 

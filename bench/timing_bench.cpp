@@ -29,6 +29,7 @@
 #include <vector>
 
 #include "look/app_setup.h"
+#include "playback/qt_frame_timer.h"
 #include "session/pause_schedule.h"
 #include "stage20.h"
 
@@ -37,8 +38,7 @@ namespace {
 
 using cirrovane::PauseSchedule;
 using desktop::DesktopGame;
-using desktop::FrameClock;
-using desktop::TimerClock;
+using desktop::QtFrameTimer;
 using Clock = std::chrono::steady_clock;
 
 double cpu_seconds() {
@@ -47,26 +47,28 @@ double cpu_seconds() {
     return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
 }
 
-// The game's frame clock; one frame's work can be made late on purpose.
-class BenchClock final : public FrameClock {
+// The game's frame timer; one frame's work can be made late on purpose.
+class BenchClock final : public FrameTimer {
   public:
     int alarms = 0;
     int late_at = -1;
 
-    Clock::time_point now() const override { return timer_.now(); }
-    void set_alarm(Clock::time_point when, std::function<void()> ring) override {
+    void set_alarm(std::chrono::milliseconds wait, std::function<void()> ring) override {
+        const auto asked = Clock::now();
         if (alarms++ == late_at) {
             // The frame's work overruns: busy, as slow drawing would be.
             const auto until = Clock::now() + std::chrono::milliseconds(15);
             while (Clock::now() < until) {
             }
         }
-        timer_.set_alarm(when, std::move(ring));
+        // The wait was worked out before the overrun: what is left of it.
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(asked + wait - Clock::now());
+        timer_.set_alarm(std::max(left, std::chrono::milliseconds(0)), std::move(ring));
     }
     void cancel_alarm() override { timer_.cancel_alarm(); }
 
   private:
-    TimerClock timer_;
+    QtFrameTimer timer_;
 };
 
 struct Run {
@@ -109,8 +111,10 @@ class Bench {
     Bench() {
         game_.start();
         game_.window().show();
-        QObject::connect(&game_.player(), &desktop::TurnPlayer::finished, [this] {
-            if (turn_over_) std::exchange(turn_over_, nullptr)();
+        // A turn is over once its end has been shown.
+        game_.live().watch_shows([this](bool before) {
+            if (!before && !game_.session().playing() && turn_over_)
+                std::exchange(turn_over_, nullptr)();
         });
     }
 
@@ -153,7 +157,9 @@ class Bench {
                     done();
                     return;
                 }
-                clock_.set_alarm(schedule->next(clock_.now(), 20), *tick);
+                const auto wait = std::chrono::ceil<std::chrono::milliseconds>(
+                    schedule->next(clock_.now(), 20) - clock_.now());
+                clock_.set_alarm(wait, *tick);
             };
             (*tick)();
         };
