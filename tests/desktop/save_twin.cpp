@@ -62,6 +62,12 @@ bool read_input(const std::string& line, Input& input) {
         input = OrderAtCursor{};
     } else if (kind == "answer" && words >> n) {
         input = Answer{n != 0};
+    } else if (kind == "sight" && words >> x >> y) {
+        input = Sight{{x, y}};
+    } else if (kind == "sight-lifted" && words >> x >> y) {
+        input = SightLifted{{x, y}};
+    } else if (kind == "sight-withdrawn") {
+        input = SightWithdrawn{};
     } else {
         return false;
     }

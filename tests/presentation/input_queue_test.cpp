@@ -33,15 +33,19 @@ const std::vector<Input>& every_kind() {
         MoveCursor{3, -2},
         OrderAtCursor{},
         Answer{true},
+        Sight{{130, 70}},
+        SightLifted{{130, 70}},
+        SightWithdrawn{},
     };
     EXPECT_EQ(inputs.size(), std::variant_size_v<Input>);
     return inputs;
 }
 
 const char* const kKindNames[] = {
-    "BattleClick", "PointerMoved", "Buy",           "ConfirmPurchase", "NextStage",    "SaveGame",
-    "LoadGame",    "StartOver",    "QuitGame",      "ChooseSpeed",     "UseRepairKit", "UseBooster",
-    "ChooseShell", "MoveCursor",   "OrderAtCursor", "Answer",
+    "BattleClick",  "PointerMoved", "Buy",         "ConfirmPurchase", "NextStage",
+    "SaveGame",     "LoadGame",     "StartOver",   "QuitGame",        "ChooseSpeed",
+    "UseRepairKit", "UseBooster",   "ChooseShell", "MoveCursor",      "OrderAtCursor",
+    "Answer",       "Sight",        "SightLifted", "SightWithdrawn",
 };
 static_assert(std::size(kKindNames) == std::variant_size_v<Input>);
 

@@ -222,6 +222,58 @@ TEST_F(Live, APointerOrdersAsAMouseOrAFingerDoes) {
     EXPECT_TRUE(game.session().playing());
 }
 
+// The sight stands above the finger, where the player sees it; the strip
+// under the area lets the finger reach the bottom rows.
+TEST_F(Live, AFingerAimsWithTheSightAboveItAndGivesTheOrderThere) {
+    game.set_finger_lift(30);
+    const Point from = ship();
+    game.pointer(PointerEvent::Down, PointerKind::Finger, {from.x, from.y + 30});
+    game.pointer(PointerEvent::Moved, PointerKind::Finger, {from.x + 1, from.y + 30});
+    const Crosshair sight = game.screen().battle.sight;
+    EXPECT_TRUE(sight.shown);
+    EXPECT_FLOAT_EQ(sight.x, from.x + 1);
+    EXPECT_FLOAT_EQ(sight.y, from.y);
+    EXPECT_TRUE(game.screen().battle.ghost.shown) << "the move ghost at the sight";
+    game.pointer(PointerEvent::Up, PointerKind::Finger, {from.x + 1, from.y + 30});
+    EXPECT_EQ(game.session().state().phase, Phase::Attack);
+    EXPECT_FLOAT_EQ(player(game.session().state()).dest_x, from.x + 1) << "to one pixel";
+    EXPECT_FALSE(game.screen().battle.sight.shown);
+
+    // The bottom row, with the finger on the strip under the area.
+    game.pointer(PointerEvent::Down, PointerKind::Finger, {200, 220});
+    EXPECT_FLOAT_EQ(game.screen().battle.sight.y, 190);
+    game.pointer(PointerEvent::Up, PointerKind::Finger, {200, 229});
+    EXPECT_TRUE(game.session().playing());
+}
+
+// A finger that changes its mind: lifted off the area (over the panel, or
+// past its sides), or taken away by the system, it orders nothing, and the
+// preview is what it was before the finger came down.
+TEST_F(Live, AFingerLiftedOffTheAreaOrTakenAwayOrdersNothing) {
+    game.set_finger_lift(30);
+    game.pointer(PointerEvent::Moved, PointerKind::Mouse, {250, 60});
+    const UiState before = game.session().ui();
+    const struct {
+        const char* where;
+        PointerEvent last;
+        Point at;
+    } cases[] = {
+        {"over the panel", PointerEvent::Up, {200, 260}},
+        {"left of the area", PointerEvent::Up, {-1, 100}},
+        {"right of it", PointerEvent::Up, {400, 100}},
+        {"above it", PointerEvent::Up, {200, -1}},
+        {"taken away", PointerEvent::Cancelled, {200, 100}},
+    };
+    for (const auto& c : cases) {
+        game.pointer(PointerEvent::Down, PointerKind::Finger, {100, 150});
+        game.pointer(PointerEvent::Moved, PointerKind::Finger, c.at);
+        game.pointer(c.last, PointerKind::Finger, c.at);
+        EXPECT_EQ(game.session().state().phase, Phase::Move) << c.where;
+        EXPECT_EQ(game.session().ui(), before) << c.where << ": the preview as it was";
+        EXPECT_FALSE(game.screen().battle.sight.shown) << c.where;
+    }
+}
+
 TEST_F(Live, ArrowsMoveTheCursorAStepOrALeapWithShift) {
     const struct {
         BattleKey key;

@@ -96,9 +96,9 @@ class Player {
 
 std::string describe(const Input& input) {
     static const char* const kinds[] = {
-        "click",           "pointer", "buy",   "confirm",    "next-stage", "save",  "load",
-        "start-over",      "quit",    "speed", "repair-kit", "booster",    "shell", "cursor",
-        "order-at-cursor", "answer"};
+        "click",           "pointer", "buy",   "confirm",      "next-stage",     "save",  "load",
+        "start-over",      "quit",    "speed", "repair-kit",   "booster",        "shell", "cursor",
+        "order-at-cursor", "answer",  "sight", "sight-lifted", "sight-withdrawn"};
     std::string text = kinds[input.index()];
     if (const auto* c = std::get_if<BattleClick>(&input))
         text += " " + std::to_string(c->at.x) + " " + std::to_string(c->at.y);

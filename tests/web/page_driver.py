@@ -181,6 +181,22 @@ class Page:
     def press(self, control_id):
         self.js("document.getElementById(arguments[0]).click()", control_id)
 
+    def tap(self, element_id):
+        """A finger's tap in the middle of an element, as the screen sends it."""
+        x, y = self.js("const r = document.getElementById(arguments[0]).getBoundingClientRect();"
+                       "return [r.left + r.width / 2, r.top + r.height / 2];", element_id)
+        self.cdp("Input.dispatchTouchEvent", {"type": "touchStart",
+                                              "touchPoints": [{"x": x, "y": y}]})
+        self.cdp("Input.dispatchTouchEvent", {"type": "touchEnd", "touchPoints": []})
+
+    def finger_order(self, x, y):
+        """An order by a finger at a point of the battle area: the finger goes
+        down under the point, where the sight stands above it, and lifts."""
+        lift = self.game()["finger_lift"]
+        self.touch("touchStart", [(x, y + lift)])
+        self.touch("touchMove", [(x, y + lift)])
+        self.touch("touchEnd", [])
+
     def choose(self, menu_id, item_id):
         """Opens a menu by its title and chooses an item, as a player clicks."""
         self.driver.find_element("id", menu_id).click()

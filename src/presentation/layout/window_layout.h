@@ -23,6 +23,9 @@ struct Box {
 // The battle area's Japanese gothic face, or the desktop's own.
 enum class Face : std::uint8_t { Desktop, Gothic };
 
+// The window's usual text: 9 pt at 96 dpi, the size the layout was drawn for.
+inline constexpr int kDefaultTextPixels = 12;
+
 struct TextStyle {
     Face face = Face::Desktop;
     float points = 0;  // 0: the window's usual size

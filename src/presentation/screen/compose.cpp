@@ -131,6 +131,8 @@ void compose_battle(const GameState& state, const UiState& ui, BattleAreaModel& 
     // Shown while the game waits for an order: in a turn, keys wait for its
     // end.
     out.cursor = {ui.cursor.x, ui.cursor.y, awaiting_order(state, ui)};
+    out.sight = {ui.aiming ? ui.aiming->sight.x : 0, ui.aiming ? ui.aiming->sight.y : 0,
+                 ui.aiming.has_value() && awaiting_order(state, ui)};
 }
 
 // Captions are what a screen reader says; an empty one gives way to the

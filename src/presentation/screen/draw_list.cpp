@@ -84,7 +84,12 @@ void draw_battle_area(const BattleAreaModel& model, bool focused, DrawList& out)
         DrawLine{line.x1, line.y1, line.x2, line.y2, kPreviewLineWidth, rgb_of(line.tint)});
     add_text(out, kDamageKey, model.damage, kDamageStyle, Tint::Red, false);
     add_text(out, kBoardKey, model.board, kBoardStyle, Tint::Black, true);
-    if (focused && model.cursor.shown) add_crosshair(out, model.cursor);
+    // A finger's sight shows whatever has the focus; the keys' cursor only
+    // with it. They stand on the same pixel when both show.
+    if (model.sight.shown)
+        add_crosshair(out, model.sight);
+    else if (focused && model.cursor.shown)
+        add_crosshair(out, model.cursor);
     if (focused) add_focus_ring(out);
 }
 

@@ -74,8 +74,9 @@ inline constexpr int kCrosshairReach = 5;
 inline constexpr int kCrosshairGap = 2;
 
 // The area as the model shows it. `focused`: whether the area has the
-// keyboard's focus, which it shows by an outline, and only then the crosshair,
-// since only the keys use it. `out` keeps its memory from frame to frame.
+// keyboard's focus, which it shows by an outline, and only then the keys'
+// crosshair; a finger's sight shows as the same crosshair while it aims. `out` keeps its memory
+// from frame to frame.
 void draw_battle_area(const BattleAreaModel& model, bool focused, DrawList& out);
 
 }  // namespace cirrovane

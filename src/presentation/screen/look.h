@@ -35,9 +35,6 @@ struct Font {
     friend bool operator==(Font, Font) = default;
 };
 
-// The window's usual text: 9 pt at 96 dpi, the size the layout was drawn for.
-inline constexpr int kDefaultTextPixels = 12;
-
 // A style's points become pixels at 96 dpi, rounded: the layout is in pixels
 // and must not grow with a screen's resolution. A zoom multiplies the pixels
 // afterwards, so every zoom is the same text exactly that many times as large.

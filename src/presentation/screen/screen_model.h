@@ -58,6 +58,7 @@ struct BattleAreaModel {
     PlacedText damage;  // red, in the damage style
     PlacedText board;   // centred, in the board style
     Crosshair cursor;   // on top of everything, while the area has the focus
+    Crosshair sight;    // where a finger aims, while it is down
     // Goes up whenever a fleet is placed: the enemy pictures are read again,
     // so a picture a player has replaced shows from the next stage on.
     unsigned fleet_placed = 0;

@@ -32,6 +32,19 @@ struct UiState {
     Point cursor;
     unsigned cursor_homed = 0;  // how often it went back to the ship
 
+    // While a finger aims: where its sight stands, and the preview and the
+    // cursor as they were before it came down, to go back to if it gives no
+    // order.
+    struct Aiming {
+        Point sight;
+        Line line;
+        float ghost_left = 0, ghost_top = 0;
+        bool ghost_shown = false;
+        Point cursor;
+        friend bool operator==(const Aiming&, const Aiming&) = default;
+    };
+    std::optional<Aiming> aiming;
+
     // The refit description: its first words, an item as it was offered
     // (with the price it had then), or nothing after a purchase.
     enum class Description : std::uint8_t { AtStart, Item, Blank };

@@ -80,6 +80,9 @@ void GameSession::handle(const Input& input) {
                        if (moving && state_.phase == Phase::Attack) preview_aim(ui_.cursor);
                    },
                    [this](const Answer& a) { answer(a.yes); },
+                   [this](const Sight& s) { aim_sight(s.at); },
+                   [this](const SightLifted& s) { lift_sight(s.at); },
+                   [this](const SightWithdrawn&) { withdraw_sight(); },
                },
                input);
 }
@@ -192,6 +195,34 @@ void GameSession::on_pointer_moved(Point at) {
         preview_aim(at);
 }
 
+// The first sight of a finger keeps the preview as it was, to go back to.
+void GameSession::aim_sight(Point at) {
+    if (!awaiting_order(state_, ui_)) return;
+    if (!ui_.aiming)
+        ui_.aiming = UiState::Aiming{
+            at, ui_.line, ui_.ghost_left, ui_.ghost_top, ui_.ghost_shown, ui_.cursor};
+    on_pointer_moved(at);
+    ui_.aiming->sight = ui_.cursor;
+}
+
+// Only a finger that came down while an order was awaited gives one.
+void GameSession::lift_sight(Point at) {
+    if (!ui_.aiming) return;
+    ui_.aiming.reset();
+    on_battle_click(at);
+}
+
+void GameSession::withdraw_sight() {
+    if (!ui_.aiming) return;
+    const UiState::Aiming before = *ui_.aiming;
+    ui_.aiming.reset();
+    ui_.line = before.line;
+    ui_.ghost_left = before.ghost_left;
+    ui_.ghost_top = before.ghost_top;
+    ui_.ghost_shown = before.ghost_shown;
+    ui_.cursor = before.cursor;
+}
+
 // A key moves the cursor, and the preview follows it just as it follows the
 // mouse.
 void GameSession::move_cursor(int dx, int dy) {
@@ -209,6 +240,7 @@ void GameSession::place_cursor(Point at) {
 }
 
 void GameSession::cursor_to_player() {
+    ui_.aiming.reset();  // a finger that aimed before play started anew aims no more
     const Ship& ship = player(state_);
     place_cursor({ship.x, ship.y});
     ++ui_.cursor_homed;

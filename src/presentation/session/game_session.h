@@ -65,6 +65,9 @@ class GameSession {
     void put_up(MessageBox box, std::optional<UiState::Question> question = std::nullopt);
     void on_battle_click(Point at);
     void on_pointer_moved(Point at);
+    void aim_sight(Point at);
+    void lift_sight(Point at);
+    void withdraw_sight();
     void move_cursor(int dx, int dy);
     void place_cursor(Point at);
     void cursor_to_player();

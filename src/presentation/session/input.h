@@ -44,8 +44,22 @@ struct Answer {
     bool yes = true;
 };
 
-using Input = std::variant<BattleClick, PointerMoved, Buy, ConfirmPurchase, NextStage, SaveGame,
-                           LoadGame, StartOver, QuitGame, ChooseSpeed, UseRepairKit, UseBooster,
-                           ChooseShell, MoveCursor, OrderAtCursor, Answer>;
+// A finger aims with a sight held above it, where the player can see it: the
+// sight shows and the preview follows it while the finger is down; lifted on
+// the battle area, the order is given where the sight stands; lifted
+// elsewhere, or taken away by the system, nothing is ordered and the preview
+// goes back to where it was before the finger came down.
+struct Sight {
+    Point at;  // battle-area pixels, the sight's own
+};
+struct SightLifted {
+    Point at;
+};
+struct SightWithdrawn {};
+
+using Input =
+    std::variant<BattleClick, PointerMoved, Buy, ConfirmPurchase, NextStage, SaveGame, LoadGame,
+                 StartOver, QuitGame, ChooseSpeed, UseRepairKit, UseBooster, ChooseShell,
+                 MoveCursor, OrderAtCursor, Answer, Sight, SightLifted, SightWithdrawn>;
 
 }  // namespace cirrovane

@@ -1,5 +1,6 @@
 #include "session/live_game.h"
 
+#include <algorithm>
 #include <utility>
 #include <variant>
 
@@ -65,14 +66,39 @@ void LiveGame::choose(MenuItem item) {
     }
 }
 
+// A mouse previews as it moves and orders where it is pressed. A finger aims
+// with a sight held above it, so that the preview is not under it; it orders
+// where it is lifted on the battle area (or on the strip under it), and
+// lifted anywhere else, or taken away, it orders nothing.
 void LiveGame::pointer(PointerEvent event, PointerKind kind, Point at) {
     if (kind == PointerKind::Mouse) {
         if (event == PointerEvent::Moved) submit(PointerMoved{at});
         if (event == PointerEvent::Down) submit(BattleClick{at});
         return;
     }
-    if (event == PointerEvent::Down || event == PointerEvent::Moved) submit(PointerMoved{at});
-    if (event == PointerEvent::Up) submit(BattleClick{at});
+    const Point sight{at.x, std::max(0.0f, at.y - finger_lift_)};
+    switch (event) {
+        case PointerEvent::Down:
+            finger_down_ = true;
+            submit(Sight{sight});
+            return;
+        case PointerEvent::Moved:
+            if (finger_down_) submit(Sight{sight});
+            return;
+        case PointerEvent::Up: {
+            if (!std::exchange(finger_down_, false)) return;
+            const bool on_area = at.x >= 0 && at.x < kBattleWidth && at.y >= 0 &&
+                                 at.y < kBattleHeight + finger_lift_;
+            if (on_area)
+                submit(SightLifted{sight});
+            else
+                submit(SightWithdrawn{});
+            return;
+        }
+        case PointerEvent::Cancelled:
+            if (std::exchange(finger_down_, false)) submit(SightWithdrawn{});
+            return;
+    }
 }
 
 void LiveGame::battle_key(BattleKey key, bool shift) {

@@ -60,7 +60,13 @@ class LiveGame {
     // A control of the window pressed, by whatever means.
     void press(Widget control);
     void choose(MenuItem item);
+    // `at` in battle-area pixels, where the pointer is, even outside the area.
     void pointer(PointerEvent event, PointerKind kind, Point at);
+    // How far above a finger its sight stands, in battle-area pixels, and so
+    // how tall the strip under the area where a finger still aims: 0 where
+    // the layout has none, and the sight is under the finger.
+    void set_finger_lift(float lift) { finger_lift_ = lift; }
+    float finger_lift() const { return finger_lift_; }
     void battle_key(BattleKey key, bool shift);
     void answer(bool yes) { submit(Answer{yes}); }
 
@@ -104,6 +110,8 @@ class LiveGame {
     GameSession session_;
     TurnPlayer player_;
     ViewZoom zoom_{std::nullopt, std::nullopt};
+    float finger_lift_ = 0;
+    bool finger_down_ = false;
     std::function<void(int)> remember_zoom_;
     std::vector<std::function<void(const Input&)>> input_watchers_;
     std::function<void(bool)> show_watcher_;

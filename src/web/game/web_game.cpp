@@ -27,13 +27,34 @@ void WebGame::start(const Viewport& viewport) {
     viewport_ = viewport;
     live_.start();
     // A browser that keeps nothing forgets the choice; the page still shows it.
-    live_.open_view(ViewZoom(remembered_zoom(), std::nullopt), largest_fitting_zoom(viewport),
+    live_.open_view(ViewZoom(remembered_zoom(), std::nullopt), largest_zoom(),
                     [](int zoom) { remember_zoom(zoom); });
 }
 
 void WebGame::fit(const Viewport& viewport) {
     viewport_ = viewport;
-    live_.fit(largest_fitting_zoom(viewport));
+    live_.fit(largest_zoom());
+}
+
+// A layout for a finger fills the window: the view menu's factors are the
+// window's own layout's, and none of them fits there.
+int WebGame::largest_zoom() const {
+    return layout_kind(viewport_) == LayoutKind::Window ? largest_fitting_zoom(viewport_) : 0;
+}
+
+void WebGame::lay_out() {
+    const LayoutKind kind = layout_kind(viewport_);
+    if (kind == LayoutKind::Window) {
+        page_.place_window(page_scale(zoom_shown_, viewport_), viewport_);
+        // The sight stands under the finger, as the pointer of a mouse does.
+        live_.set_finger_lift(0);
+        return;
+    }
+    const TouchLayout layout = touch_layout(kind, viewport_);
+    page_.place_touch(layout, viewport_);
+    const float game_pixels_per_css =
+        static_cast<float>(kBattleWidth) / static_cast<float>(layout[Widget::BattleArea].box.width);
+    live_.set_finger_lift(static_cast<float>(kSightLift) * game_pixels_per_css);
 }
 
 void WebGame::show(const ScreenModel& screen, const MenuStates& menus) {
@@ -47,7 +68,8 @@ void WebGame::show(const ScreenModel& screen, const MenuStates& menus) {
 void WebGame::after_paint(std::function<void()> then) { after_next_paint(std::move(then)); }
 
 void WebGame::zoom_to(std::optional<int> zoom) {
-    page_.place(page_scale(zoom, viewport_), viewport_);
+    zoom_shown_ = zoom;
+    lay_out();
 }
 
 void WebGame::export_save() {

@@ -3,7 +3,8 @@
 #include <optional>
 
 #include "host/web_host.h"
-#include "look/fit.h"
+#include "layout/page_fit.h"
+#include "layout/touch_layout.h"
 #include "playback/browser_timers.h"
 #include "session/live_game.h"
 #include "window/page.h"
@@ -41,12 +42,16 @@ class WebGame final : public FrontEnd {
 
   private:
     void settle_import(const Input& input);
+    // The page's layout for the window as it is and the zoom shown.
+    void lay_out();
+    int largest_zoom() const;
 
     WebHost host_;
     BrowserTimer timer_;
     LiveGame live_;
     Page page_;
     Viewport viewport_;
+    std::optional<int> zoom_shown_;
     bool import_answered_ = false;
 };
 

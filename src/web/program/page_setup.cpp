@@ -21,9 +21,9 @@ namespace cirrovane::web {
 void prepare_page() { make_page_frame(); }
 
 Viewport current_viewport() {
-    double size[3] = {0, 0, 1};
+    double size[4] = {0, 0, 1, 0};
     read_viewport(size);
-    return {size[0], size[1], size[2]};
+    return {size[0], size[1], size[2], size[3] != 0};
 }
 
 void watch_window() { listen_to_window(); }

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "look/fit.h"
+#include "layout/page_fit.h"
 
 namespace cirrovane::web {
 

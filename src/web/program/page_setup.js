@@ -18,11 +18,13 @@ mergeInto(LibraryManager.library, {
     PageFrame.page.append(PageFrame.menuBar, PageFrame.client);
   },
 
-  // The layout's viewport, which a pinch of the fingers does not change.
+  // The layout's viewport, which a pinch of the fingers does not change, and
+  // whether the pointer is a finger.
   read_viewport: function (size) {
     HEAPF64[size >> 3] = window.innerWidth;
     HEAPF64[(size >> 3) + 1] = window.innerHeight;
     HEAPF64[(size >> 3) + 2] = window.devicePixelRatio || 1;
+    HEAPF64[(size >> 3) + 3] = matchMedia('(pointer: coarse)').matches ? 1 : 0;
   },
 
   // A change of density (the browser's zoom, another screen) comes as a
@@ -37,6 +39,8 @@ mergeInto(LibraryManager.library, {
     };
     window.addEventListener('resize', () => _cirrovane_resized());
     watchDensity();
+    // A tablet's keyboard and touchpad come and go.
+    matchMedia('(pointer: coarse)').addEventListener('change', () => _cirrovane_resized());
     document.addEventListener('visibilitychange',
                               () => _cirrovane_hidden(document.hidden ? 1 : 0));
     if (document.hidden) _cirrovane_hidden(1);

@@ -15,7 +15,7 @@ constexpr int kBattleArea = static_cast<int>(index_of(Widget::BattleArea));
 // The canvas's side, in battle_canvas.js.
 extern "C" {
 void attach_canvas(int index, int width, int height);
-void size_canvas(int width, int height);
+void size_canvas(int width, int height, int shown_width, int shown_height, int strip);
 void clear_canvas(int red, int green, int blue);
 void draw_picture(int picture, int left, int top, int width, int height, int scale);
 void draw_text(const char* text, int left, int top, int pixels, int bold, int italic, int red,
@@ -54,10 +54,13 @@ void paint_item(const DrawItem& item, int s) {
 
 void BattleCanvas::attach() { attach_canvas(kBattleArea, kBattleWidth, kBattleHeight); }
 
-void BattleCanvas::set_scale(int scale) {
-    if (scale == scale_) return;
+void BattleCanvas::set_scale(int scale, int width, int height, int strip) {
+    if (scale == scale_ && width == width_ && height == height_ && strip == strip_) return;
     scale_ = scale;
-    size_canvas(kBattleWidth * scale, kBattleHeight * scale);
+    width_ = width;
+    height_ = height;
+    strip_ = strip;
+    size_canvas(kBattleWidth * scale, kBattleHeight * scale, width, height, strip);
     stale_ = true;
     paint();
 }

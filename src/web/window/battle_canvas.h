@@ -14,7 +14,10 @@ class BattleCanvas {
     void attach();
 
     void render(const BattleAreaModel& model);
-    void set_scale(int scale);
+    // The backing store at `scale` device pixels per pixel of the game,
+    // shown in a box of the page's pixels, with a strip under it where a
+    // finger still aims.
+    void set_scale(int scale, int width, int height, int strip);
     // The pictures and the font have arrived: the area can be drawn as it is.
     void set_ready();
     void set_focused(bool focused);
@@ -30,6 +33,7 @@ class BattleCanvas {
     DrawList painted_;
     bool have_model_ = false;
     int scale_ = 0;
+    int width_ = 0, height_ = 0, strip_ = -1;
     bool ready_ = false;
     bool focused_ = false;
     bool stale_ = true;  // something besides the list changed since the last paint

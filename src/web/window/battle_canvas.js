@@ -1,7 +1,9 @@
 // The battle area's canvas: its events, and the few ways the game paints it.
 mergeInto(LibraryManager.library, {
   // The canvas, its drawing context, and the measures of text drawn on it.
-  $BattleCanvas: {canvas: null, paint: null, measures: null},
+  // The canvas, its drawing context, the measures of text drawn on it, and
+  // the strip under it where a finger still aims, in the page's pixels.
+  $BattleCanvas: {canvas: null, paint: null, measures: null, strip: 0},
 
   // The canvas takes the focus from Tab, a click or a touch, and the arrow
   // keys while it has it. A finger on it neither scrolls nor zooms the page
@@ -17,19 +19,23 @@ mergeInto(LibraryManager.library, {
     const pointerEvent = GameConstants.pointerEvent;
     const pointerKind = GameConstants.pointerKind;
     const battleKey = GameConstants.battleKey;
-    // Where the pointer is, in pixels of the game, whatever scales the page.
+    // Where the pointer is, in pixels of the game, whatever scales the page,
+    // and wherever it is: a finger held by the canvas is followed off it.
     const kinds = {mouse: pointerKind.Mouse, pen: pointerKind.Finger, touch: pointerKind.Finger};
     const send = (what, e) => {
       const box = canvas.getBoundingClientRect();
+      const unit = box.width / canvas.offsetWidth;
+      const shown = box.height - BattleCanvas.strip * unit;
       _cirrovane_battle_pointer(what, kinds[e.pointerType] ?? pointerKind.Mouse,
                                 (e.clientX - box.left) * width / box.width,
-                                (e.clientY - box.top) * height / box.height);
+                                (e.clientY - box.top) * height / shown);
     };
     canvas.addEventListener('pointermove', (e) => {
       if (e.isPrimary) send(pointerEvent.Moved, e);
     });
     canvas.addEventListener('pointerdown', (e) => {
       if (!e.isPrimary || (e.pointerType === 'mouse' && e.button !== 0)) return;
+      if (e.pointerType !== 'mouse') canvas.setPointerCapture(e.pointerId);
       send(pointerEvent.Down, e);
     });
     canvas.addEventListener('pointerup', (e) => {
@@ -51,11 +57,19 @@ mergeInto(LibraryManager.library, {
     canvas.addEventListener('blur', () => _cirrovane_battle_focus(0));
   },
 
+  // The backing store `width` × `height` device pixels, shown in a box of the
+  // page's pixels: where the two differ, the browser smooths it down.
   size_canvas__deps: ['$BattleCanvas'],
-  size_canvas: function (width, height) {
+  size_canvas: function (width, height, shownWidth, shownHeight, strip) {
     const canvas = BattleCanvas.canvas;
     if (canvas.width !== width) canvas.width = width;
     if (canvas.height !== height) canvas.height = height;
+    // Its box holds the strip too, as padding: the controls' boxes are
+    // border boxes.
+    canvas.style.width = `${shownWidth}px`;
+    canvas.style.height = `${shownHeight + strip}px`;
+    canvas.style.paddingBottom = `${strip}px`;
+    BattleCanvas.strip = strip;
   },
 
   clear_canvas__deps: ['$BattleCanvas'],

@@ -1,5 +1,6 @@
 #include "window/page.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -17,7 +18,9 @@ void set_tint(int index, int red, int green, int blue);
 void set_shown(int index, int shown);
 void set_checked(int index, int checked);
 void set_spoken(int index, const char* name, const char* description);
-void place_page(double unit, double left, double top);
+void place_page(double unit, double left, double top, int width, int height, int menu_bar,
+                int touch);
+void place_control(int index, int left, int top, int width, int height, int text);
 }
 
 namespace {
@@ -48,13 +51,8 @@ std::string control_record(const WidgetPlan& plan) {
         .text("kind", kind_name(plan.kind))
         .number("parent", frame ? -1 : static_cast<double>(index_of(plan.parent)))
         .text("name", plan.object_name)
-        .number("left", plan.box.left)
-        .number("top", plan.box.top)
-        .number("width", plan.box.width)
-        .number("height", plan.box.height)
         .flag("centred", plan.centred)
         .flag("wraps", plan.wraps)
-        .number("pixels", font.pixels)
         .flag("bold", font.bold)
         .flag("italic", font.italic)
         .json();
@@ -89,11 +87,31 @@ Page::Page() {
     battle_.attach();
 }
 
-void Page::place(int scale, const Viewport& viewport) {
+void Page::place_window(int scale, const Viewport& viewport) {
     const double ratio = viewport.device_pixel_ratio > 0 ? viewport.device_pixel_ratio : 1;
     place_page(scale / ratio, page_start(viewport.width, kPageWidth, scale, ratio),
-               page_start(viewport.height, kPageHeight, scale, ratio));
-    battle_.set_scale(scale);
+               page_start(viewport.height, kPageHeight, scale, ratio), kPageWidth, kPageHeight,
+               kMenuBarHeight, false);
+    for (const WidgetPlan& plan : window_layout())
+        place_control(static_cast<int>(index_of(plan.widget)), plan.box.left, plan.box.top,
+                      plan.box.width, plan.box.height, font_of(plan.style).pixels);
+    battle_.set_scale(scale, kBattleWidth, kBattleHeight, 0);
+}
+
+// The page is CSS pixels for a finger: the battle area is drawn at the whole
+// scale above its size and smoothed down to it, so that only the edge of
+// each pixel of the game blends.
+void Page::place_touch(const TouchLayout& layout, const Viewport& viewport) {
+    const double ratio = viewport.device_pixel_ratio > 0 ? viewport.device_pixel_ratio : 1;
+    place_page(1, 0, 0, layout.width, layout.height, layout.menu_bar_height, true);
+    for (const WidgetPlan& plan : window_layout()) {
+        const TouchPlace& place = layout[plan.widget];
+        place_control(static_cast<int>(index_of(plan.widget)), place.box.left, place.box.top,
+                      place.box.width, place.box.height, place.text);
+    }
+    const Box area = layout[Widget::BattleArea].box;
+    const int scale = static_cast<int>(std::ceil(area.width * ratio / kBattleWidth - 1e-9));
+    battle_.set_scale(std::max(1, scale), area.width, area.height, layout.sight_strip);
 }
 
 void Page::render(const ScreenModel& screen, const MenuStates& menus) {

@@ -2,7 +2,8 @@
 
 #include <array>
 
-#include "look/fit.h"
+#include "layout/page_fit.h"
+#include "layout/touch_layout.h"
 #include "screen/screen_model.h"
 #include "session/live_game.h"
 #include "window/battle_canvas.h"
@@ -21,9 +22,11 @@ class Page {
 
     void render(const ScreenModel& screen, const MenuStates& menus);
 
-    // Shows the page at `scale` device pixels per pixel of the game, in the
-    // middle of the browser's window, on whole device pixels.
-    void place(int scale, const Viewport& viewport);
+    // The window's own layout at `scale` device pixels per pixel of the game,
+    // in the middle of the browser's window, on whole device pixels.
+    void place_window(int scale, const Viewport& viewport);
+    // A layout for a finger, filling the browser's window.
+    void place_touch(const TouchLayout& layout, const Viewport& viewport);
 
     BattleCanvas& battle() { return battle_; }
     Menus& menus() { return menus_; }

@@ -6,8 +6,8 @@ mergeInto(LibraryManager.library, {
   // Every control's element, by the game's number of its control.
   $Controls: [],
 
-  // A control from its record: its number, kind, container, name, place and
-  // size in pixels of the game, and how its text looks.
+  // A control from its record: its number, kind, container, name, and how
+  // its text looks; place_control puts it where the layout says.
   make_control__deps: ['$Controls', '$PageFrame'],
   make_control: function (record) {
     const plan = JSON.parse(UTF8ToString(record));
@@ -44,22 +44,26 @@ mergeInto(LibraryManager.library, {
     el.classList.add('control', plan.kind);
     if (plan.centred) el.classList.add('centred');
     if (plan.wraps) el.classList.add('wraps');
-    const u = (n) => `${n}px`;
-    const style = el.style;
-    style.left = u(plan.left);
-    style.top = u(plan.top);
-    if (plan.width > 0) {
-      style.width = u(plan.width);
-      style.height = u(plan.height);
-    }
     // A frame's style is its title's: what it holds has its own, as on the
     // desktop, where each control is given its font.
-    const lettering = plan.kind === 'frame' ? el.caption.style : style;
-    lettering.fontSize = u(plan.pixels);
-    lettering.fontWeight = plan.bold ? 'bold' : 'normal';
-    lettering.fontStyle = plan.italic ? 'italic' : 'normal';
+    el.lettering = plan.kind === 'frame' ? el.caption.style : el.style;
+    el.lettering.fontWeight = plan.bold ? 'bold' : 'normal';
+    el.lettering.fontStyle = plan.italic ? 'italic' : 'normal';
     Controls[plan.index] = el;
     (plan.parent < 0 ? PageFrame.client : Controls[plan.parent]).appendChild(el);
+  },
+
+  // A control's place in its container and its text's size, in the page's
+  // pixels; a width of 0 lets a label take the size of its text.
+  place_control__deps: ['$Controls'],
+  place_control: function (index, left, top, width, height, text) {
+    const el = Controls[index];
+    const style = el.style;
+    style.left = `${left}px`;
+    style.top = `${top}px`;
+    style.width = width > 0 ? `${width}px` : '';
+    style.height = width > 0 ? `${height}px` : '';
+    el.lettering.fontSize = `${text}px`;
   },
 
   // The game breaks a caption's lines with "\n"; the style keeps them.
@@ -98,14 +102,22 @@ mergeInto(LibraryManager.library, {
     else el.removeAttribute('aria-description');
   },
 
-  // The page is laid out in pixels of the game and scaled by a transform:
-  // unlike a layout, which keeps 64ths of a CSS pixel, a transform lands each
-  // pixel of the game on whole device pixels at any ratio, so the canvas is
-  // shown pixel for pixel.
+  // The window's own layout is in pixels of the game and scaled by a
+  // transform: unlike a layout, which keeps 64ths of a CSS pixel, a transform
+  // lands each pixel of the game on whole device pixels at any ratio, so the
+  // canvas is shown pixel for pixel. A layout for a finger is in CSS pixels,
+  // unscaled, and styled for a finger (the `touch` class).
   place_page__deps: ['$PageFrame'],
-  place_page: function (unit, left, top) {
-    const style = PageFrame.page.style;
+  place_page: function (unit, left, top, width, height, menuBar, touch) {
+    const page = PageFrame.page;
+    const style = page.style;
     style.setProperty('--u', unit + 'px');
+    style.setProperty('--menu-bar', menuBar + 'px');
+    style.width = `${width}px`;
+    style.height = `${height}px`;
     style.transform = `translate(${left}px, ${top}px) scale(${unit})`;
+    page.classList.toggle('touch', !!touch);
+    PageFrame.client.style.width = `${width}px`;
+    PageFrame.client.style.height = `${height - menuBar}px`;
   },
 });

@@ -33,9 +33,10 @@ void add_text(std::string& out, const std::string& text) { out += json_string(te
 // bit of a float.
 std::string line_of(const Input& input) {
     static const char* const kinds[] = {
-        "click",           "pointer", "buy",   "confirm",    "next-stage", "save",  "load",
-        "start-over",      "quit",    "speed", "repair-kit", "booster",    "shell", "cursor",
-        "order-at-cursor", "answer"};
+        "click",           "pointer", "buy",   "confirm",      "next-stage",     "save",  "load",
+        "start-over",      "quit",    "speed", "repair-kit",   "booster",        "shell", "cursor",
+        "order-at-cursor", "answer",  "sight", "sight-lifted", "sight-withdrawn"};
+    static_assert(std::size(kinds) == std::variant_size_v<Input>);
     std::string line = kinds[input.index()];
     const auto number = [&line](double v) {
         line += ' ';
@@ -50,6 +51,8 @@ std::string line_of(const Input& input) {
         number(static_cast<double>(index_of(s->kind)));
     if (const auto* m = std::get_if<MoveCursor>(&input)) number(m->dx), number(m->dy);
     if (const auto* a = std::get_if<Answer>(&input)) number(a->yes ? 1 : 0);
+    if (const auto* s = std::get_if<Sight>(&input)) number(s->at.x), number(s->at.y);
+    if (const auto* l = std::get_if<SightLifted>(&input)) number(l->at.x), number(l->at.y);
     return line + "\n";
 }
 
@@ -173,7 +176,15 @@ EMSCRIPTEN_KEEPALIVE const char* cirrovane_probe_game() {
     add_number(out, screen.battle.cursor.x);
     out += ',';
     add_number(out, screen.battle.cursor.y);
-    out += "],\"paints\":";
+    out += "],\"sight\":[";
+    add_number(out, screen.battle.sight.shown ? 1 : 0);
+    out += ',';
+    add_number(out, screen.battle.sight.x);
+    out += ',';
+    add_number(out, screen.battle.sight.y);
+    out += "],\"finger_lift\":";
+    add_number(out, game.live().finger_lift());
+    out += ",\"paints\":";
     add_number(out, game.page().battle().paints());
     out += ",\"shows\":[";
     for (std::size_t i = 0; i < g_shows.size(); ++i) {

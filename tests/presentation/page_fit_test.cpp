@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "look/fit.h"
+#include "layout/page_fit.h"
 
-namespace cirrovane::web::testing {
+namespace cirrovane::testing {
 namespace {
 
 // The page fits the window by the largest whole number of device pixels per
@@ -47,4 +47,4 @@ TEST(Fit, TheViewMenuAsksForCssPixelsToTheNearestDevicePixelAsFarAsTheyFit) {
 }
 
 }  // namespace
-}  // namespace cirrovane::web::testing
+}  // namespace cirrovane::testing

@@ -1,11 +1,11 @@
-#include "look/fit.h"
+#include "layout/page_fit.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include "layout/zoom_policy.h"
 
-namespace cirrovane::web {
+namespace cirrovane {
 
 namespace {
 
@@ -38,7 +38,7 @@ int zoom_scale(int zoom, double device_pixel_ratio) {
 
 int largest_fitting_zoom(const Viewport& viewport) {
     const double ratio = ratio_of(viewport);
-    return cirrovane::largest_fitting_zoom(room_of(viewport), [ratio](int zoom) {
+    return largest_fitting_zoom(room_of(viewport), [ratio](int zoom) {
         const int scale = zoom_scale(zoom, ratio);
         return Room{kPageWidth * scale, kPageHeight * scale};
     });
@@ -49,4 +49,4 @@ int page_scale(std::optional<int> zoom, const Viewport& viewport) {
     return std::min(fitting_scale(viewport), zoom_scale(*zoom, viewport.device_pixel_ratio));
 }
 
-}  // namespace cirrovane::web
+}  // namespace cirrovane

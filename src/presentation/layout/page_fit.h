@@ -4,19 +4,21 @@
 
 #include "layout/window_layout.h"
 
-namespace cirrovane::web {
+namespace cirrovane {
 
-// The page is the window's client area under a menu bar, in pixels of the
-// game: one of them is drawn as a square of whole device pixels, the page's
-// scale, so that pixel art stays sharp at any devicePixelRatio.
+// The window drawn in a browser's page: the client area under a menu bar, in
+// pixels of the game, one of them a square of whole device pixels (the page's
+// scale), so that pixel art stays sharp at any devicePixelRatio.
 inline constexpr int kMenuBarHeight = 20;
 inline constexpr int kPageWidth = kClientWidth;
 inline constexpr int kPageHeight = kMenuBarHeight + kClientHeight;
 
-// The browser's window: its size in CSS pixels, and device pixels per CSS pixel.
+// A browser's window: its size in CSS pixels, device pixels per CSS pixel,
+// and whether its pointer is a finger.
 struct Viewport {
     double width = 0, height = 0;
     double device_pixel_ratio = 1;
+    bool touch = false;
 };
 
 // The largest whole number of device pixels per pixel of the game that shows
@@ -34,4 +36,4 @@ int largest_fitting_zoom(const Viewport& viewport);
 // that fits.
 int page_scale(std::optional<int> zoom, const Viewport& viewport);
 
-}  // namespace cirrovane::web
+}  // namespace cirrovane
