@@ -111,7 +111,7 @@ TEST(TouchLayout, TheBattleAreaTakesTheWidthUprightAndWhatFitsBesideThePanelTurn
         {{390, 844, 3, true}, LayoutKind::Portrait, 0.92},
         {{360, 640, 2, true}, LayoutKind::Portrait, 0.92},
         {{844, 390, 3, true}, LayoutKind::Landscape, 0.58},
-        {{640, 360, 2, true}, LayoutKind::Landscape, 0.45},
+        {{640, 360, 2, true}, LayoutKind::Landscape, 0.5},
     };
     for (const auto& c : cases) {
         const TouchLayout layout = touch_layout(layout_kind(c.viewport), c.viewport);

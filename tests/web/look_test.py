@@ -1,6 +1,7 @@
 """How the page looks: every sprite its source picture scaled by whole device
 pixels at a devicePixelRatio of 1, 1.5, 2 and 3; every text in the shipped font;
-the page fitted to a phone and to a desktop, with pictures of both."""
+the page following the window from a desktop to a phone and back, with
+pictures of the desktop."""
 import base64
 import os
 import pathlib
@@ -51,10 +52,11 @@ class LookTest(unittest.TestCase):
 
     def test_sprites_are_their_pictures_in_whole_device_pixels(self):
         for size, ratio, scale in (((900, 700), 1, 2), ((900, 700), 1.5, 3),
-                                   ((900, 700), 2, 4), ((900, 700), 3, 6),
-                                   ((390, 844), 3, 2)):
+                                   ((900, 700), 2, 4), ((900, 700), 3, 6)):
+            # A phone's touch layout fills its width at a scale that need not
+            # be whole: phone_test.py looks at its pixels.
             with self.subTest(size=size, ratio=ratio):
-                page = self.open(size, ratio, mobile=size[0] < 400)
+                page = self.open(size, ratio)
                 self.assertEqual(page.js("return [document.getElementById('battle_area').width, document.getElementById('battle_area').height]"),
                                  [400 * scale, 200 * scale])
                 box = page.js("const r = document.getElementById('battle_area').getBoundingClientRect();"
@@ -140,13 +142,17 @@ class LookTest(unittest.TestCase):
     def test_the_page_follows_the_window_and_the_view_menu(self):
         page = self.open((1280, 800), 1)
         width = lambda: page.js("return document.getElementById('battle_area').width")
+        shown = lambda: page.js("return document.getElementById('battle_area')"
+                                ".getBoundingClientRect().width")
         self.assertEqual(width(), 800, "2 device pixels a pixel fit 1280 x 800")
+        # A phone, turned and upright, gets its touch layout: the area as wide
+        # as the room beside or above the panel allows.
         page.emulate((844, 390), 3, mobile=True)
-        page.wait_for(lambda: width() == 1200, "the turned phone's scale")
+        page.wait_for(lambda: shown() == 508, "the turned phone's layout")
         page.emulate((390, 844), 3, mobile=True)
-        page.wait_for(lambda: width() == 800, "the phone's scale")
+        page.wait_for(lambda: shown() == 374 - 12, "the phone's layout")
         page.emulate((1280, 800), 1)
-        page.wait_for(lambda: width() == 800, "the desktop's scale")
+        page.wait_for(lambda: width() == 800 and shown() == 800, "the desktop's scale")
 
         page.choose("view_menu", "zoom_1")
         self.assertEqual(width(), 400)
@@ -163,10 +169,10 @@ class LookTest(unittest.TestCase):
         self.assertEqual(width(), 800, "the choice is remembered")
         self.assertEqual(page.js(checked, "zoom_2"), "true")
 
-    def test_pictures_of_the_page_on_a_phone_and_a_desktop(self):
-        for name, size, ratio, mobile, scale in (("phone", (390, 844), 3, True, 2),
-                                                 ("phone-turned", (844, 390), 3, True, 3),
-                                                 ("desktop", (1280, 800), 1, False, 2)):
+    # Phones and a tablet are pictured by phone_test.py, in their touch layouts.
+    def test_pictures_of_the_page_on_a_desktop(self):
+        for name, size, ratio, mobile, scale in (("desktop", (1280, 800), 1, False, 2),
+                                                 ("desktop-small", (900, 700), 1, False, 2)):
             with self.subTest(name=name):
                 page = self.open(size, ratio, mobile)
                 self.assertEqual(page.js("return document.getElementById('battle_area').width"), 400 * scale)

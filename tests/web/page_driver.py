@@ -90,11 +90,11 @@ class Page:
         self.emulate(size, ratio, mobile)
 
     def emulate(self, size, ratio, mobile=False):
+        self.size = size
         self.cdp("Emulation.setDeviceMetricsOverride",
                  {"width": size[0], "height": size[1], "deviceScaleFactor": ratio,
                   "mobile": mobile})
-        if mobile:
-            self.cdp("Emulation.setTouchEmulationEnabled", {"enabled": True, "maxTouchPoints": 5})
+        self.cdp("Emulation.setTouchEmulationEnabled", {"enabled": mobile, "maxTouchPoints": 5})
 
     def cdp(self, command, params=None):
         return self.driver.execute_cdp_cmd(command, params or {})
@@ -105,6 +105,15 @@ class Page:
                                       "&& performance.getEntriesByName("
                                       "'cirrovane-battle-drawn').length)"),
                       "the battle area to be drawn")
+        self.settle()
+
+    def settle(self):
+        """Waits until the page has the emulated size and has laid itself out
+        for it: a loaded machine can deliver the resize after the first frame."""
+        self.wait_for(lambda: self.js("return [innerWidth, innerHeight]") == list(self.size),
+                      "the emulated size")
+        self.driver.execute_async_script(
+            "requestAnimationFrame(() => requestAnimationFrame(arguments[0]))")
 
     def js(self, script, *args):
         return self.driver.execute_script(script, *args)

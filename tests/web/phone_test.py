@@ -22,12 +22,15 @@ const shown = (el) => el.getClientRects().length > 0 &&
     getComputedStyle(el).visibility !== 'hidden';
 const inside = (r) => r.left >= -0.5 && r.top >= -0.5 &&
     r.right <= innerWidth + 0.5 && r.bottom <= innerHeight + 0.5;
+// The window's own layout is drawn scaled: a text's size is what shows.
+const game = document.getElementById('game');
+const unit = game.getBoundingClientRect().width / game.offsetWidth;
 let text = Infinity, textAt = '', press = Infinity, pressAt = '', outside = [];
 for (const el of document.querySelectorAll('#game *')) {
   if (!shown(el) || el.closest('svg')) continue;
   const own = [...el.childNodes].some((n) => n.nodeType === 3 && n.textContent.trim());
   if (own) {
-    const size = parseFloat(getComputedStyle(el).fontSize);
+    const size = parseFloat(getComputedStyle(el).fontSize) * unit;
     if (size < text) { text = size; textAt = el.id || el.className || el.tagName; }
   }
   const pressable = el.matches('button, .option, [role^=menuitem]');
@@ -44,8 +47,11 @@ return {text, textAt, press, pressAt, outside, share: area.width / innerWidth,
         scrolls: root.scrollWidth > innerWidth || root.scrollHeight > innerHeight};
 """
 
-SIZES = [("360 x 640 at 2", (360, 640), 2, True), ("390 x 844 at 3", (390, 844), 3, True),
-         ("844 x 390 at 3", (844, 390), 3, True), ("768 x 1024 at 2", (768, 1024), 2, True),
+SIZES = [("360 x 640 at 2", (360, 640), 2, True), ("640 x 360 at 2", (640, 360), 2, True),
+         ("390 x 844 at 3", (390, 844), 3, True), ("844 x 390 at 3", (844, 390), 3, True),
+         ("412 x 915 at 2.625", (412, 915), 2.625, True),
+         ("915 x 412 at 2.625", (915, 412), 2.625, True),
+         ("412 x 823 at 1.75", (412, 823), 1.75, True), ("768 x 1024 at 2", (768, 1024), 2, True),
          ("768 x 1024 at 2, a mouse", (768, 1024), 2, False)]
 
 
@@ -84,7 +90,7 @@ class PhoneTest(unittest.TestCase):
                 m = self.measure(page, name)
                 if touch:
                     self.assertGreaterEqual(m["press"], 44, f"the smallest control: {m['pressAt']}")
-                    least_share = 0.92 if size[0] < size[1] else 0.58
+                    least_share = 0.92 if size[0] < size[1] else 0.5
                     self.assertGreaterEqual(m["share"], least_share, "the battle area's share")
                 print(f"  {name}: text {m['text']} px, control {m['press']:.1f} px, "
                       f"battle area {m['share']:.0%} of the width")

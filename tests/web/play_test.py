@@ -52,19 +52,23 @@ class PlayTest(unittest.TestCase):
         self.assert_turn_plays()
 
     def test_2_touch(self):
+        # A window this size with a touch screen gets the touch layout, where
+        # the sight stands above the finger.
         page = self.page
         x, y = self.player()
-        page.touch("touchStart", [(x - 10, y + 10)])
-        page.touch("touchMove", [(x - 15, y + 12)])
-        page.touch("touchMove", [(x - 20, y + 14)])
+        lift = page.game()["finger_lift"]
+        page.touch("touchStart", [(x - 10, y + 10 + lift)])
+        page.touch("touchMove", [(x - 15, y + 12 + lift)])
+        page.touch("touchMove", [(x - 20, y + 14 + lift)])
         self.assertEqual(page.prompt(), MOVE, "a finger that is down gives no order")
         inputs = page.inputs().splitlines()
-        self.assertTrue(inputs[-1].startswith("pointer"), "the preview follows the finger")
+        self.assertTrue(inputs[-1].startswith("sight"), "the preview follows the finger")
         page.touch("touchEnd", [])
         self.assertEqual(page.prompt(), ATTACK, "lifting the finger gives the order there")
-        last_click = [line for line in page.inputs().splitlines() if line.startswith("click")][-1]
-        self.assertAlmostEqual(float(last_click.split()[1]), x - 20, delta=0.5)
-        page.touch("touchStart", [(200, 180)])
+        lifted = [line for line in page.inputs().splitlines() if line.startswith("sight-lifted")][-1]
+        self.assertAlmostEqual(float(lifted.split()[1]), x - 20, delta=0.5)
+        self.assertAlmostEqual(float(lifted.split()[2]), y + 14, delta=0.5)
+        page.touch("touchStart", [(200, 180 + lift)])
         page.touch("touchEnd", [])
         self.assert_turn_plays()
         self.assertEqual(page.js("return [scrollX, scrollY, visualViewport.scale]"), [0, 0, 1],

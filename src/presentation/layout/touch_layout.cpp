@@ -138,7 +138,7 @@ TouchLayout touch_layout(LayoutKind kind, const Viewport& viewport) {
     const int client_height = layout.height - layout.menu_bar_height;
     if (kind == LayoutKind::Landscape) {
         // The panel beside the battle area, on the right, where a thumb is.
-        const int panel_width = std::clamp(layout.width / 3, 300, 360);
+        const int panel_width = std::clamp(layout.width / 3, 260, 360);
         const int left_width = layout.width - 3 * kMargin - panel_width;
         const int panel_height = lay_out_control_panel(layout, panel_width);
         layout[W::ControlPanel] = {
