@@ -52,7 +52,13 @@ SIZES = [("360 x 640 at 2", (360, 640), 2, True), ("640 x 360 at 2", (640, 360),
          ("412 x 915 at 2.625", (412, 915), 2.625, True),
          ("915 x 412 at 2.625", (915, 412), 2.625, True),
          ("412 x 823 at 1.75", (412, 823), 1.75, True), ("768 x 1024 at 2", (768, 1024), 2, True),
-         ("768 x 1024 at 2, a mouse", (768, 1024), 2, False)]
+         ("768 x 1024 at 2, a mouse", (768, 1024), 2, False),
+         # Desktop windows, large and small, with a mouse.
+         ("1920 x 1080 at 1.5, a mouse", (1920, 1080), 1.5, False),
+         ("1280 x 800, a mouse", (1280, 800), 1, False),
+         ("900 x 700, a mouse", (900, 700), 1, False),
+         ("640 x 480, a mouse", (640, 480), 1, False),
+         ("480 x 360, a mouse", (480, 360), 1, False)]
 
 
 def save_text(values):
@@ -83,6 +89,9 @@ class PhoneTest(unittest.TestCase):
         self.assertFalse(m["scrolls"], f"{what}: the page scrolls")
         return m
 
+    # Measured from the page: everything laid out to fit the viewport (the
+    # window or its touch layout, the menu bar, the battle area, the panel) is
+    # on the screen, and nothing scrolls.
     def test_every_text_reads_and_every_control_takes_a_finger_at_every_size(self):
         for name, size, ratio, touch in SIZES:
             with self.subTest(name):
