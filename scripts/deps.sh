@@ -30,7 +30,7 @@ cirrovane_test_packages=(
   # are validated, the package checked by lintian and hardening-check (from
   # devscripts), and the format checked.
   clang-14 libclang-rt-14-dev
-  desktop-file-utils appstream clang-format
+  desktop-file-utils appstream clang-format clang-tidy
   lintian devscripts
   # The check that the code's folders depend on each other one way only.
   python3

@@ -47,7 +47,14 @@ OwnPath follow_own_links(std::string path, int from) {
         // A relative target is relative to the link's own folder; the bytes
         // are joined as they are, never decoded.
         std::string next(target, static_cast<std::size_t>(length));
-        path = next.front() == '/' ? next : folder_of(path) + "/" + next;
+        if (next.front() == '/') {
+            path = std::move(next);
+        } else {
+            std::string joined = folder_of(path);
+            joined += '/';
+            joined += next;
+            path = std::move(joined);
+        }
     }
     return {Outcome::Failed, path, {}};
 }

@@ -16,7 +16,7 @@ std::string program_path(const char* argv0) {
     char path[PATH_MAX];
     const ssize_t length = ::readlink("/proc/self/exe", path, sizeof path);
     if (length > 0 && static_cast<std::size_t>(length) < sizeof path)
-        return std::string(path, static_cast<std::size_t>(length));
+        return {path, static_cast<std::size_t>(length)};
     // Without /proc, a program started by a path can still be found by it.
     if (argv0 != nullptr && std::strchr(argv0, '/') != nullptr &&
         ::realpath(argv0, path) != nullptr)

@@ -98,11 +98,10 @@ void zoom_text_width(QMessageBox& box, int zoom) {
                  2 * grid->horizontalSpacing();
     for (int i = 0; i < grid->count(); ++i) {
         QLayoutItem* item = grid->itemAt(i);
-        if (item->widget() != text && item->widget() != nullptr &&
-            !item->widget()->inherits("QDialogButtonBox") && !item->widget()->isHidden())
-            beside += item->sizeHint().width();
-        else if (item->spacerItem() != nullptr)
-            beside += item->sizeHint().width();
+        const bool beside_text = item->widget() != text && item->widget() != nullptr &&
+                                 !item->widget()->inherits("QDialogButtonBox") &&
+                                 !item->widget()->isHidden();
+        if (beside_text || item->spacerItem() != nullptr) beside += item->sizeHint().width();
     }
     const int screen_width = screen->availableGeometry().width();
     const int soft = std::min(screen_width / 2, 500);

@@ -55,7 +55,7 @@ void BattleArea::set_picture(Picture picture, const QPixmap& pixmap) {
 }
 
 QRect BattleArea::zoomed(const QRect& box) const {
-    return QRect(box.topLeft() * zoom_, box.size() * zoom_);
+    return {box.topLeft() * zoom_, box.size() * zoom_};
 }
 
 void BattleArea::render(const BattleAreaModel& model) {

@@ -1,6 +1,7 @@
 #include "screen/battle_scene.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "battle/movement.h"
 #include "layout/window_layout.h"
@@ -13,6 +14,9 @@ namespace {
 // centre may fall further.
 constexpr float kLowestTop = 190;
 
+// The slot an event names, 0 to 5.
+std::size_t slot_of(const Event& e) { return static_cast<std::uint8_t>(e.ship); }
+
 const Ship& ship_at(const GameState& state, int slot) {
     return state.ships[static_cast<std::size_t>(slot)];
 }
@@ -20,7 +24,7 @@ const Ship& ship_at(const GameState& state, int slot) {
 // A ship's picture a step of the way from where it stood when the turn began
 // to its destination.
 void glide_ship(BattleScene& scene, const Event& e, const Ship& ship) {
-    BattleScene::Place& place = scene.ships[static_cast<std::size_t>(e.ship)];
+    BattleScene::Place& place = scene.ships[slot_of(e)];
     const double t = static_cast<double>(e.amount) / kGlideSteps;
     place.left = static_cast<float>(ship.x - ship.width / 2.0 + t * (e.x - ship.x));
     place.top = static_cast<float>(ship.y - ship.height / 2.0 + t * (e.y - ship.y));
@@ -28,14 +32,14 @@ void glide_ship(BattleScene& scene, const Event& e, const Ship& ship) {
 
 void place_shell(BattleScene& scene, int ship, int gun, float x, float y) {
     BattleScene::Place& place = scene.shells[static_cast<std::size_t>(shell_index(ship, gun))];
-    const float half = kShellSize / 2;  // 3: the picture is 7 pixels wide
+    const int half = kShellSize / 2;  // 3: the picture is 7 pixels wide
     place.left = x - half;
     place.top = y - half;
     place.shown = true;
 }
 
 void strike(BattleScene& scene, const Event& e, const Ship& ship) {
-    const float left = static_cast<float>(e.x - ship.width / 2.0);
+    const auto left = static_cast<float>(e.x - ship.width / 2.0);
     scene.blast.left = left;
     scene.blast.shown = true;
     scene.damage_shown = e.amount;
@@ -45,7 +49,7 @@ void strike(BattleScene& scene, const Event& e, const Ship& ship) {
 }
 
 void knock(BattleScene& scene, const Event& e, const Ship& ship) {
-    BattleScene::Place& place = scene.ships[static_cast<std::size_t>(e.ship)];
+    BattleScene::Place& place = scene.ships[slot_of(e)];
     place.top =
         std::min(static_cast<float>(scene.struck_y - ship.height / 2.0 + 2 * e.amount), kLowestTop);
     scene.blast.top = static_cast<float>(place.top - ship.height / 2.0);
@@ -89,7 +93,7 @@ void show_happening(BattleScene& scene, const Event& e, const GameState& state) 
             scene.blast.shown = false;
             break;
         case Happening::Sank:
-            scene.ships[static_cast<std::size_t>(e.ship)].shown = false;
+            scene.ships[slot_of(e)].shown = false;
             break;
         case Happening::Lost:
             scene.board = BattleScene::Board::GameOver;

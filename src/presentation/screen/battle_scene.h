@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 
 #include "battle/timeline.h"
 #include "state/game_state.h"
@@ -20,7 +21,7 @@ struct BattleScene {
     enum class Board : std::uint8_t { Hidden, GameOver, Results };
 
     std::array<Place, kShipSlots> ships;  // each label stands beside its ship
-    std::array<Place, kShipSlots * kMostGuns> shells;
+    std::array<Place, std::size_t{kShipSlots} * kMostGuns> shells;
     Place blast;
     whole damage_shown = 0;
     float damage_left = 0, damage_top = 0;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <optional>
 #include <string>
 
@@ -49,7 +50,7 @@ struct BattleAreaModel {
     // player's ship on top, so that an enemy steering onto it never hides it.
     std::array<int, kShipSlots> ship_order{5, 4, 3, 2, 1, 0};
     Sprite ghost;  // where the move order would take the player
-    std::array<Sprite, kShipSlots * kMostGuns> shells;
+    std::array<Sprite, std::size_t{kShipSlots} * kMostGuns> shells;
     Sprite blast;
     // Black; each beside its ship, moved up (or, at the top, down) by a
     // label's height while it would cover a label drawn above it.

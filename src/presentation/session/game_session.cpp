@@ -258,8 +258,9 @@ void GameSession::preview_move(Point at) {
     const Point end = reach_destination(state_, x, y);
     line.x2 = end.x;
     line.y2 = end.y;
-    ui_.ghost_top = end.y - kGhostSize / 2;
-    ui_.ghost_left = end.x - kGhostSize / 2;
+    const int half = kGhostSize / 2;  // whole pixels, as the ghost is drawn
+    ui_.ghost_top = end.y - half;
+    ui_.ghost_left = end.x - half;
 }
 
 void GameSession::preview_aim(Point at) {

@@ -29,7 +29,7 @@ MessageIcon problem_icon(FileProblem problem) {
 
 // A save that could not be loaded is reported with the folder it was looked
 // for in: a game started from the desktop menu plays in a folder of its own.
-std::string looked_in(Host& host, std::string message) {
+std::string looked_in(Host& host, const std::string& message) {
     const std::string folder = host.save_folder_name();
     return folder.empty() ? message : message + "（" + folder + "）";
 }

@@ -28,7 +28,7 @@ void enemy_move(GameState& state, RandomSource& random) {
     for (Ship& ship : enemies(state)) {
         if (!ship.afloat()) continue;
         const float r1 = random.next();
-        const float a =
+        const auto a =
             static_cast<float>(angle_to(target.y - ship.y, target.x - ship.x) + 2.0 * r1 - 1);
         const double reach = ship.speed * (ship.fuel <= 0 ? kEmptyTankShare : 1.0);
         const double x =
@@ -47,7 +47,7 @@ void enemy_aim(GameState& state, RandomSource& random) {
         if (ship.durability <= 0) continue;
         const float r = random.next();
         const float dx = target.x - ship.x;
-        const float dy = static_cast<float>(target.y - ship.y - std::fabs(dx) * 0.3);
+        const auto dy = static_cast<float>(target.y - ship.y - std::fabs(dx) * 0.3);
         ship.aim = static_cast<float>(angle_to(dy, dx) + 2.0 * r - 1);
     }
 }
