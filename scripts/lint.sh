@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The linters over the project's own scripts, as the `lint` test runs them:
-# ShellCheck over every shell script, pyflakes over every Python file and
-# ESLint over the page's JavaScript. Fails on any finding; a finding is
-# mended, or silenced where it stands with a line saying why. ESLint is
+# ShellCheck over every shell script, pyflakes over every Python file, ESLint
+# over the page's JavaScript, and the links of the README and docs/. Fails on
+# any finding; a finding is mended, or silenced where it stands with a line
+# saying why. ESLint is
 # pinned in tools/lint and installed there (npm ci) on first use; the other
 # two are Debian's, from scripts/deps.sh's test list. Exits 77 (the test is
 # skipped) when one of them is not installed.
@@ -58,6 +59,9 @@ if pyflakes3 "${python_files[@]}"; then
 else
   failed+=(pyflakes)
 fi
+
+# The README and docs/: every link names a file, and every #anchor a heading.
+python3 scripts/check_links.py || failed+=(links)
 
 # Installed by npm ci on first use, and again whenever the lock file is newer
 # than the install.
