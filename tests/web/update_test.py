@@ -24,7 +24,7 @@ import serve_site  # play-web.sh's own server, found beside it
 
 NEW_VERSION = "新しい版を用意しました。次に開くときから使われます。"
 STAMP = re.compile(r'data-build="([0-9a-f]{16})"')
-SUM = re.compile(r"\['([^']+)', '([0-9a-f]{64})'\]")
+SUM = re.compile(r"\['([^']+)', '([0-9a-f]{16})'\]")
 DAY = 24 * 60 * 60
 
 
@@ -66,7 +66,7 @@ def make_new_build(old, new):
 
 
 def sha256(path):
-    return hashlib.sha256(path.read_bytes()).hexdigest()
+    return hashlib.sha256(path.read_bytes()).hexdigest()[:16]
 
 
 def put_up(build, folder):
