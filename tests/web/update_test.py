@@ -91,6 +91,8 @@ class UpdateTest(unittest.TestCase):
         cls.new = cls.folder / "new"
         cls.new_stamp = make_new_build(cls.old, cls.new)
         cls.old_stamp = build_of(cls.old)
+        cls.old_version = re.search(r"const VERSION = '([0-9a-f]+)'",
+                                          (cls.old / "sw.js").read_text()).group(1)
 
     @classmethod
     def tearDownClass(cls):
@@ -125,6 +127,14 @@ class UpdateTest(unittest.TestCase):
             "navigator.serviceWorker.getRegistration().then((r) => done(!!r && !!r.active"
             " && r.active.state === 'activated' && !r.installing && !r.waiting"
             " && !!navigator.serviceWorker.controller));"), "the service worker to settle")
+
+    def caches(self, page):
+        """The service workers' caches, each with the addresses it keeps."""
+        return page.driver.execute_async_script(
+            "const done = arguments[arguments.length - 1];"
+            "caches.keys().then((names) => Promise.all(names.map((name) => caches.open(name)"
+            ".then((cache) => cache.keys()).then((requests) => [name, requests.map((r) => r.url)]))))"
+            ".then((pairs) => done(Object.fromEntries(pairs)));")
 
     def visits_until_new(self, page, url, most=4):
         """Visits until the new build opens; how many visits that took, and
@@ -177,6 +187,15 @@ class UpdateTest(unittest.TestCase):
         put_up(self.new, root / "beta")
         visits, _ = self.visits_until_new(page, site.url("beta/"))
         self.assertLessEqual(visits, 2)
+        files = len(list(p for p in self.new.rglob("*") if p.is_file())) - 1  # but sw.js
+        kept = self.caches(page)
+        self.assertEqual(sorted(kept), [f"cirrovane /beta/ {self.new_stamp}",
+                                        f"cirrovane /game/ {self.old_version}"],
+                         "one cache a copy: beta's old one is gone, game's stays")
+        for name, addresses in kept.items():
+            self.assertEqual(len(addresses), files, name)
+            self.assertFalse(any(a.endswith("/index.html") for a in addresses),
+                             "the page is kept once, under its folder's address")
 
         site.close()
         self.assertEqual(self.visit(page, site.url("game/")), self.old_stamp)
