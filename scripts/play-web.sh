@@ -14,4 +14,6 @@ echo "Building Cirrovane for the browser (the first time takes a few minutes)…
 cmake --preset web -DCIRROVANE_BUILD_TESTS=OFF >/dev/null
 cmake --build --preset web --target cirrovane_site
 echo "Cirrovane is at http://127.0.0.1:$port/ (Ctrl+C stops it)"
-exec /usr/bin/python3 -m http.server --bind 127.0.0.1 --directory build/web/site "$port"
+# Served with the caching headers of a real host, so that a build made while
+# a browser has the game open reaches it as it would on the web.
+exec /usr/bin/python3 scripts/serve_site.py build/web/site "$port"

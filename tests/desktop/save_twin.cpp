@@ -5,16 +5,16 @@
 // Usage: save_twin SEED < INPUTS    (in the folder whose spdata.txt it uses)
 //
 // INPUTS is the page's record of the inputs its session handled, one a line
-// ("click 120 45.5", "buy 3", "answer 1", …). They are handed to a session on
-// the game's generator seeded as the page was, in order, each turn played to
-// its end before the next: the order in which the page handled them. Loads
-// and saves go through the desktop's own save file code in the current
-// folder.
+// ("click 120 45.5", "buy 3", "answer 1", "load-file 0 370d0a…", …). They are handed to a session
+// on the game's generator seeded as the page was, in order, each turn played to its end before the
+// next: the order in which the page handled them. Loads and saves go through the desktop's own save
+// file code in the current folder.
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
 #include <sstream>
 #include <string>
+#include <utility>
 
 #include "disk_host.h"
 #include "session/game_session.h"
@@ -24,9 +24,23 @@ namespace {
 
 using namespace cirrovane;
 
+// A file's bytes from two hexadecimal digits each, "-" for none.
+bool read_hex(const std::string& hex, std::string& bytes) {
+    if (hex == "-") return true;
+    if (hex.size() % 2 != 0) return false;
+    for (std::size_t i = 0; i < hex.size(); i += 2) {
+        const std::string pair = hex.substr(i, 2);
+        char* end = nullptr;
+        const unsigned long byte = std::strtoul(pair.c_str(), &end, 16);
+        if (end != pair.c_str() + 2) return false;
+        bytes += static_cast<char>(byte);
+    }
+    return true;
+}
+
 bool read_input(const std::string& line, Input& input) {
     std::istringstream words(line);
-    std::string kind;
+    std::string kind, hex;
     words >> kind;
     float x = 0, y = 0;
     int n = 0, m = 0;
@@ -68,6 +82,14 @@ bool read_input(const std::string& line, Input& input) {
         input = SightLifted{{x, y}};
     } else if (kind == "sight-withdrawn") {
         input = SightWithdrawn{};
+    } else if (kind == "export") {
+        input = ExportSave{};
+    } else if (kind == "load-file" && words >> n >> hex) {
+        LoadFile picked{{static_cast<FileProblem>(n), {}}};
+        if (!read_hex(hex, picked.file.bytes)) return false;
+        input = std::move(picked);
+    } else if (kind == "new-version") {
+        input = NewVersionReady{};
     } else {
         return false;
     }

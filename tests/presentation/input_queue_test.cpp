@@ -36,16 +36,20 @@ const std::vector<Input>& every_kind() {
         Sight{{130, 70}},
         SightLifted{{130, 70}},
         SightWithdrawn{},
+        ExportSave{},
+        LoadFile{{FileProblem::None, std::string(kSampleText)}},
+        NewVersionReady{},
     };
     EXPECT_EQ(inputs.size(), std::variant_size_v<Input>);
     return inputs;
 }
 
 const char* const kKindNames[] = {
-    "BattleClick",  "PointerMoved", "Buy",         "ConfirmPurchase", "NextStage",
-    "SaveGame",     "LoadGame",     "StartOver",   "QuitGame",        "ChooseSpeed",
-    "UseRepairKit", "UseBooster",   "ChooseShell", "MoveCursor",      "OrderAtCursor",
-    "Answer",       "Sight",        "SightLifted", "SightWithdrawn",
+    "BattleClick",  "PointerMoved",    "Buy",         "ConfirmPurchase", "NextStage",
+    "SaveGame",     "LoadGame",        "StartOver",   "QuitGame",        "ChooseSpeed",
+    "UseRepairKit", "UseBooster",      "ChooseShell", "MoveCursor",      "OrderAtCursor",
+    "Answer",       "Sight",           "SightLifted", "SightWithdrawn",  "ExportSave",
+    "LoadFile",     "NewVersionReady",
 };
 static_assert(std::size(kKindNames) == std::variant_size_v<Input>);
 
@@ -85,9 +89,9 @@ struct WatchedGame {
     }
 };
 
-constexpr std::size_t kPointer = Input(PointerMoved{}).index();
-constexpr std::size_t kQuit = Input(QuitGame{}).index();
-constexpr std::size_t kAnswer = Input(Answer{}).index();
+const std::size_t kPointer = Input(PointerMoved{}).index();
+const std::size_t kQuit = Input(QuitGame{}).index();
+const std::size_t kAnswer = Input(Answer{}).index();
 
 // What a pair should come to: both in order, but that a pointer move right
 // behind another replaces it, and that nothing follows quitting. While a box
@@ -174,6 +178,21 @@ TEST(InputQueue, AnAnswerLetsTheOrderThatWaitedBehindTheBoxPlayItsTurn) {
     const std::size_t save = Input(SaveGame{}).index();
     const std::size_t click = Input(BattleClick{}).index();
     EXPECT_EQ(w.handled, (std::vector<std::size_t>{order, save, kAnswer, click}));
+}
+
+TEST(InputQueue, ANewVersionIsToldOnceTheTurnHasBeenShown) {
+    WatchedGame w;
+    w.game.session.submit(OrderAtCursor{});
+    w.game.session.submit(BattleClick{{300, 60}});
+    w.game.session.submit(NewVersionReady{});
+    while (w.game.session.advance()) {
+    }
+    EXPECT_FALSE(w.game.session.asking());
+
+    w.game.session.handle_waiting();
+
+    EXPECT_EQ(w.game.screen().box,
+              (MessageBox{"新しい版を用意しました。次に開くときから使われます。", "更新"}));
 }
 
 }  // namespace

@@ -76,7 +76,7 @@ TEST(MenuTable, EachItemAsksForWhatItSays) {
         EXPECT_EQ(std::get<ChooseZoom>(order_of(zoom_item(z))).zoom, z);
     EXPECT_EQ(std::get<StepZoom>(order_of(MenuItem::ZoomIn)).by, 1);
     EXPECT_EQ(std::get<StepZoom>(order_of(MenuItem::ZoomOut)).by, -1);
-    EXPECT_TRUE(std::holds_alternative<ExportSave>(order_of(MenuItem::Export)));
+    EXPECT_TRUE(std::holds_alternative<ExportSave>(std::get<Input>(order_of(MenuItem::Export))));
     EXPECT_TRUE(std::holds_alternative<ImportSave>(order_of(MenuItem::Import)));
 }
 

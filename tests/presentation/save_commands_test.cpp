@@ -251,5 +251,146 @@ TEST_F(SaveCommands, AFolderThatCannotBeToldIsLeftOutOfTheMessage) {
     EXPECT_EQ(other.boxes[1].text, "セーブデータ spdata.txt が見つかりません");
 }
 
+constexpr const char* kLoadFileQuestion =
+    "ファイルから読込みますか?\r\n"
+    "（ブラウザに保存してあるセーブデータは、次に保存するまでそのままです）";
+
+// A file the player picked loads the game alone, whatever its line ends:
+// the kept save is written only by the next save, as the desktop writes it.
+TEST_F(SaveCommands, AFilePickedLoadsTheGameAndTheKeptSaveWaitsForTheNextSave) {
+    const std::string byte_order_mark = "\xEF\xBB\xBF";
+    const std::string files[] = {
+        std::string(kSampleText),
+        join(sample_lines(), "\n"),
+        byte_order_mark + join(sample_lines(), "\n"),
+        byte_order_mark + std::string(kSampleText),
+    };
+    for (const std::string& file : files) {
+        SCOPED_TRACE(file);
+        TestSession other(5);
+        other.start();
+        other.host.save_file = "kept";
+        other.answers = {false};
+        const GameState before = other.state();
+
+        other.play(LoadFile{{FileProblem::None, file}});
+        EXPECT_EQ(other.state(), before) << "answered no";
+
+        other.play(LoadFile{{FileProblem::None, file}});
+        ASSERT_EQ(other.boxes.size(), 2u);
+        for (const MessageBox& box : other.boxes)
+            EXPECT_EQ(box,
+                      (MessageBox{kLoadFileQuestion, "データ読込", MessageIcon::Question, true}));
+        EXPECT_EQ(record_of(other.state()), kSample);
+        EXPECT_EQ(other.state().screen, Screen::Refit);
+        EXPECT_EQ(other.host.save_file, "kept");
+
+        other.play(SaveGame{});
+        EXPECT_EQ(other.host.save_file, kSampleText);
+    }
+}
+
+TEST_F(SaveCommands, AFilePickedIsRefusedAsTheSaveFileIsWithoutAFolder) {
+    const std::string sample(kSampleText);
+    const struct {
+        const char* name;
+        SaveFileText file;
+        const char* message;  // none when it loads
+    } cases[] = {
+        {"at the bound",
+         {FileProblem::None, sample + std::string(kMostSaveBytes - sample.size(), ' ')},
+         nullptr},
+        {"a byte past it",
+         {FileProblem::None, sample + std::string(kMostSaveBytes + 1 - sample.size(), ' ')},
+         "セーブデータ spdata.txt は大きすぎるため読込めません"},
+        {"unread", {FileProblem::Unreadable, {}}, "セーブデータ spdata.txt を読込めませんでした"},
+        {"cut short",
+         {FileProblem::None, sample.substr(0, sample.size() - 3)},
+         "セーブデータの行が足りません（17 行必要ですが 16 行しかありません）"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestSession other(3);
+        other.start();
+        const GameState before = other.state();
+
+        other.play(LoadFile{c.file});
+
+        if (c.message == nullptr) {
+            EXPECT_EQ(other.boxes.size(), 1u);
+            EXPECT_EQ(record_of(other.state()), kSample);
+            continue;
+        }
+        ASSERT_EQ(other.boxes.size(), 2u);
+        EXPECT_EQ(other.boxes[1], (MessageBox{c.message, "データ読込", MessageIcon::Error}));
+        EXPECT_EQ(other.state(), before);
+    }
+}
+
+// Another tab's save is replaced only after a question that says so, asked
+// when the player saves or, should the other save come while the player is
+// being asked, once the player says yes; the cautious answer keeps it.
+TEST_F(SaveCommands, ASaveAnotherCopyMadeIsReplacedOnlyWhenThePlayerSaysSo) {
+    const MessageBox replace{
+        "別のタブで保存されたセーブデータがあります。\r\nこのゲームで置き換えますか?", "データ保存",
+        MessageIcon::Warning, true};
+    open_sample_refit();
+    game.host.save_file = "theirs";
+    game.host.saved_by_another = true;
+    game.answers = {false};
+    game.play(SaveGame{});
+    ASSERT_EQ(game.boxes.size(), 1u);
+    EXPECT_EQ(game.boxes[0], replace);
+    EXPECT_EQ(game.host.save_file, "theirs");
+
+    game.play(SaveGame{});
+    EXPECT_EQ(game.boxes.back(), replace);
+    EXPECT_EQ(game.host.save_file, kSampleText);
+
+    game.boxes.clear();
+    game.play(SaveGame{});
+    EXPECT_EQ(game.boxes.back().text, "保存しますか?") << "this copy saved last";
+
+    game.host.save_file = "theirs";
+    game.session.submit(SaveGame{});
+    game.host.saved_by_another = true;
+    game.session.submit(Answer{true});
+    EXPECT_EQ(game.session.screen().box, replace);
+    game.session.submit(Answer{false});
+    EXPECT_EQ(game.host.save_file, "theirs");
+}
+
+TEST_F(SaveCommands, AnExportSaysWhatKeptItFromTheFile) {
+    const struct {
+        FileProblem problem;
+        const char* message;  // none when it was written
+        MessageIcon icon;
+    } cases[] = {
+        {FileProblem::None, nullptr, MessageIcon::None},
+        {FileProblem::NotFound, "書出すセーブデータがありません（保存してから書出してください）",
+         MessageIcon::Warning},
+        {FileProblem::TooLarge, "セーブデータ spdata.txt は大きすぎるため読込めません",
+         MessageIcon::Error},
+        {FileProblem::Unreadable, "セーブデータ spdata.txt を読込めませんでした",
+         MessageIcon::Error},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.problem));
+        game.boxes.clear();
+        game.host.export_problem = c.problem;
+        const Snapshot before = snapshot();
+
+        game.play(ExportSave{});
+
+        if (c.message == nullptr)
+            EXPECT_TRUE(game.boxes.empty());
+        else
+            EXPECT_EQ(game.boxes,
+                      (std::vector<MessageBox>{{c.message, "ファイルへ書出し", c.icon}}));
+        expect_unchanged(before);
+    }
+    EXPECT_EQ(game.host.exports, 4);
+}
+
 }  // namespace
 }  // namespace cirrovane::testing

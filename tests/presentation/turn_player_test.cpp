@@ -162,7 +162,6 @@ class RecordingFrontEnd final : public FrontEnd {
     }
     void after_paint(std::function<void()> then) override { painted = std::move(then); }
     void zoom_to(std::optional<int> zoom) override { zooms.push_back(zoom); }
-    void export_save() override { ++exports; }
     void import_save() override { ++imports; }
 
     std::vector<ScreenModel> screens;
@@ -170,7 +169,7 @@ class RecordingFrontEnd final : public FrontEnd {
     std::function<void()> painted;
     std::vector<std::optional<int>> zooms;
     std::vector<int> remembered;
-    int exports = 0, imports = 0;
+    int imports = 0;
 };
 
 class Live : public ::testing::Test {
@@ -315,8 +314,8 @@ TEST_F(Live, TheMenusAskTheGameOrTheWindowAndShowWhatIsChecked) {
 
     game.choose(MenuItem::Export);
     game.choose(MenuItem::Import);
-    EXPECT_EQ(front.exports, 1);
-    EXPECT_EQ(front.imports, 1);
+    EXPECT_EQ(host.exports, 1) << "the game writes the kept save";
+    EXPECT_EQ(front.imports, 1) << "the window asks for a file";
     game.choose(MenuItem::Quit);
     EXPECT_TRUE(game.session().quitting());
 }

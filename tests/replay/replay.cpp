@@ -20,8 +20,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 #include <random>
 #include <string>
+#include <variant>
 
 #include "dump.h"
 #include "savefile/save_file.h"
@@ -96,9 +98,30 @@ class Player {
 
 std::string describe(const Input& input) {
     static const char* const kinds[] = {
-        "click",           "pointer", "buy",   "confirm",      "next-stage",     "save",  "load",
-        "start-over",      "quit",    "speed", "repair-kit",   "booster",        "shell", "cursor",
-        "order-at-cursor", "answer",  "sight", "sight-lifted", "sight-withdrawn"};
+        "click",
+        "pointer",
+        "buy",
+        "confirm",
+        "next-stage",
+        "save",
+        "load",
+        "start-over",
+        "quit",
+        "speed",
+        "repair-kit",
+        "booster",
+        "shell",
+        "cursor",
+        "order-at-cursor",
+        "answer",
+        "sight",
+        "sight-lifted",
+        "sight-withdrawn",
+        "export",
+        "load-file",
+        "new-version",
+    };
+    static_assert(std::size(kinds) == std::variant_size_v<Input>);
     std::string text = kinds[input.index()];
     if (const auto* c = std::get_if<BattleClick>(&input))
         text += " " + std::to_string(c->at.x) + " " + std::to_string(c->at.y);

@@ -29,10 +29,18 @@ FLAGS = ["--headless", "--no-sandbox", "--disable-gpu", "--disable-quic", "--no-
          "--disable-renderer-backgrounding", "--disable-background-timer-throttling"]
 
 
-class Site:
-    """The built site served on a free port of 127.0.0.1 until closed."""
+def ask_every_time(path):
+    """Every visit asks again, as a freshly deployed site would be asked: what
+    the page keeps offline is the service worker's."""
+    return {"Cache-Control": "no-cache"}
 
-    def __init__(self, folder):
+
+class Site:
+    """The built site served on a free port of 127.0.0.1 until closed.
+    `headers` gives the caching headers of each path the host sends, beside
+    the Last-Modified that Python's server always sends."""
+
+    def __init__(self, folder, headers=ask_every_time):
         folder = str(folder)
 
         class Quiet(http.server.SimpleHTTPRequestHandler):
@@ -43,9 +51,8 @@ class Site:
                 pass
 
             def end_headers(self):
-                # Every visit asks again, as a freshly deployed site would be
-                # asked: what the page keeps offline is the service worker's.
-                self.send_header("Cache-Control", "no-cache")
+                for name, value in headers(self.path.split("?")[0]).items():
+                    self.send_header(name, value)
                 super().end_headers()
 
         Quiet.extensions_map = dict(Quiet.extensions_map, **{

@@ -55,9 +55,11 @@ struct UiState {
 
     BattleScene scene;
 
-    // The box on screen, if any, and what a Yes to it will do.
+    // The box on screen, if any, and what a Yes to it will do: save, replace
+    // a save another copy of the game made meanwhile, load the kept save, or
+    // load a file the player picked.
     std::optional<MessageBox> box;
-    enum class Question : std::uint8_t { Save, Load };
+    enum class Question : std::uint8_t { Save, Replace, Load, LoadFile };
     std::optional<Question> question;
 
     friend bool operator==(const UiState&, const UiState&) = default;

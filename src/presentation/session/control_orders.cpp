@@ -35,7 +35,7 @@ MenuOrder order_of(MenuItem item) {
         case I::Save:
             return Input{SaveGame{}};
         case I::Export:
-            return ExportSave{};
+            return Input{ExportSave{}};
         case I::Import:
             return ImportSave{};
         case I::Quit:

@@ -14,16 +14,15 @@ namespace cirrovane {
 std::optional<Input> order_of(Widget control);
 
 // What the menus ask of the window rather than of the game: the view's
-// factor, and moving the save between the game and a file.
+// factor, and a file of the player's to load a save from.
 struct ChooseZoom {
     int zoom = 1;
 };
 struct StepZoom {
     int by = 1;  // one factor larger (+1) or smaller (-1)
 };
-struct ExportSave {};
 struct ImportSave {};
-using MenuOrder = std::variant<Input, ChooseZoom, StepZoom, ExportSave, ImportSave>;
+using MenuOrder = std::variant<Input, ChooseZoom, StepZoom, ImportSave>;
 
 // What choosing a menu item, or pressing its key, asks for.
 MenuOrder order_of(MenuItem item);

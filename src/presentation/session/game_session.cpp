@@ -83,6 +83,9 @@ void GameSession::handle(const Input& input) {
                    [this](const Sight& s) { aim_sight(s.at); },
                    [this](const SightLifted& s) { lift_sight(s.at); },
                    [this](const SightWithdrawn&) { withdraw_sight(); },
+                   [this](const ExportSave&) { export_save(); },
+                   [this](const LoadFile& f) { ask_to_load_file(f.file); },
+                   [this](const NewVersionReady&) { tell_new_version(); },
                },
                input);
 }
@@ -111,6 +114,7 @@ std::optional<int> GameSession::advance() {
 void GameSession::answer(bool yes) {
     if (!ui_.box) return;
     const std::optional<UiState::Question> question = ui_.question;
+    const SaveFileText picked = std::exchange(file_to_load_, SaveFileText{});
     ui_.box.reset();
     ui_.question.reset();
     if (!yes || !question) return;
@@ -118,8 +122,14 @@ void GameSession::answer(bool yes) {
         case UiState::Question::Save:
             save_now();
             break;
+        case UiState::Question::Replace:
+            write_save();
+            break;
         case UiState::Question::Load:
             load_now();
+            break;
+        case UiState::Question::LoadFile:
+            load(picked, false);
             break;
     }
 }

@@ -76,8 +76,14 @@ class GameSession {
     void next_stage_now();
     void ask_to_save();
     void save_now();
+    void ask_to_replace();
+    void write_save();
     void ask_to_load();
     void load_now();
+    void ask_to_load_file(SaveFileText file);
+    void load(const SaveFileText& file, bool kept);
+    void export_save();
+    void tell_new_version();
     void start_over();
     void show_new_game();
     void quit();
@@ -98,6 +104,7 @@ class GameSession {
     bool playing_ = false;
     GameState panel_;  // the game as the panel shows it while a turn plays
     std::deque<Input> waiting_;
+    SaveFileText file_to_load_;  // while its question is up
     bool quitting_ = false;
     std::function<void(const Input&)> watcher_;
 

@@ -20,7 +20,13 @@ enum class FileProblem {
 struct SaveFileText {
     FileProblem problem = FileProblem::None;
     std::string bytes;
+
+    friend bool operator==(const SaveFileText&, const SaveFileText&) = default;
 };
+
+// A save file is a little over a hundred bytes; anything far bigger is not
+// one, and is refused before it is read into memory.
+inline constexpr std::size_t kMostSaveBytes = 4096;
 
 // What the game needs from the front end around it: the save file, and
 // leaving. Each call returns at once; questions and messages are part of the
@@ -38,6 +44,12 @@ class Host {
     // Whether a save is kept now, for a front end that offers to write it to
     // a file of the player's.
     virtual bool save_kept() { return true; }
+    // Whether another copy of the game (another tab of a browser) has saved
+    // since this one last loaded or saved: a save now would replace theirs.
+    virtual bool saved_elsewhere() { return false; }
+    // Writes the kept save to a file of the player's, where the save is not
+    // one the player sees; NotFound when none is kept.
+    virtual FileProblem export_save() { return FileProblem::None; }
     // The player asked to quit; the program ends once the input is handled.
     virtual void quit() = 0;
 };

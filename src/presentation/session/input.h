@@ -3,6 +3,7 @@
 #include <variant>
 
 #include "battle/reach.h"
+#include "session/host.h"
 #include "state/game_state.h"
 
 namespace cirrovane {
@@ -22,6 +23,15 @@ struct ConfirmPurchase {};
 struct NextStage {};
 struct SaveGame {};
 struct LoadGame {};
+// The kept save written to a file of the player's, where the save is not a
+// file the player sees (a browser's).
+struct ExportSave {};
+// A save file the player picked, as the front end read it (at most one byte
+// past kMostSaveBytes), to load once the player says so. The kept save stays
+// as it was until the player saves.
+struct LoadFile {
+    SaveFileText file;
+};
 struct StartOver {};
 struct QuitGame {};
 struct ChooseSpeed {
@@ -57,9 +67,14 @@ struct SightLifted {
 };
 struct SightWithdrawn {};
 
-using Input =
-    std::variant<BattleClick, PointerMoved, Buy, ConfirmPurchase, NextStage, SaveGame, LoadGame,
-                 StartOver, QuitGame, ChooseSpeed, UseRepairKit, UseBooster, ChooseShell,
-                 MoveCursor, OrderAtCursor, Answer, Sight, SightLifted, SightWithdrawn>;
+// Not the player's own: a new version of the game has been fetched, to be
+// used from the next start. It waits like any input, so that the player is
+// told when the game next waits for them, never in the middle of a turn.
+struct NewVersionReady {};
+
+using Input = std::variant<BattleClick, PointerMoved, Buy, ConfirmPurchase, NextStage, SaveGame,
+                           LoadGame, StartOver, QuitGame, ChooseSpeed, UseRepairKit, UseBooster,
+                           ChooseShell, MoveCursor, OrderAtCursor, Answer, Sight, SightLifted,
+                           SightWithdrawn, ExportSave, LoadFile, NewVersionReady>;
 
 }  // namespace cirrovane

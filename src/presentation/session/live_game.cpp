@@ -58,9 +58,6 @@ void LiveGame::choose(MenuItem item) {
         zoom_changed(zoom_.choose(zoom->zoom));
     } else if (const auto* step = std::get_if<StepZoom>(&order)) {
         zoom_changed(zoom_.step(step->by));
-    } else if (std::holds_alternative<ExportSave>(order)) {
-        front_end_.export_save();
-        show();
     } else {
         front_end_.import_save();
     }

@@ -28,8 +28,8 @@ using MenuStates = std::array<MenuItemState, kMenuItems>;
 MenuStates menu_states(std::optional<AnimationSpeed> speed, const ViewZoom& zoom, bool save_kept);
 
 // What a front end does for the game: it shows the window, paints, draws it
-// at a zoom and, where the save is not a file the player sees, moves it to
-// and from one.
+// at a zoom and, where the save is not a file the player sees, lets the
+// player pick a file to load.
 class FrontEnd {
   public:
     virtual ~FrontEnd() = default;
@@ -40,7 +40,7 @@ class FrontEnd {
     // The whole window at a factor of the view menu, or, for none, as large
     // as its room allows.
     virtual void zoom_to(std::optional<int> zoom) = 0;
-    virtual void export_save() {}
+    // Asks the player for a save file; once read, it comes back as LoadFile.
     virtual void import_save() {}
 };
 

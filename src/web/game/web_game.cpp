@@ -4,21 +4,17 @@
 #include <variant>
 
 #include "host/save_transfer.h"
+#include "host/site_update.h"
 #include "look/zoom_memory.h"
-#include "savefile/save_file.h"
 
 namespace cirrovane::web {
 
-namespace {
-
-// A file picked for import is read this far: a save is a little over a
-// hundred bytes, and the load refuses anything past its own limit.
-constexpr std::size_t kMostImportBytes = 4096;
-
-}  // namespace
-
+// The new version takes over once the game has come to it in its turn of
+// the inputs: when the game waits for the player, with the page whole.
 WebGame::WebGame(RandomSource& random) : live_(random, host_, timer_, *this) {
-    live_.watch_inputs([this](const Input& input) { settle_import(input); });
+    live_.watch_inputs([](const Input& input) {
+        if (std::holds_alternative<NewVersionReady>(input)) let_new_version_take_over();
+    });
 }
 
 // Without a choice of the player's, the page fills the window as far as
@@ -59,10 +55,6 @@ void WebGame::lay_out() {
 
 void WebGame::show(const ScreenModel& screen, const MenuStates& menus) {
     page_.render(screen, menus);
-    if (import_answered_) {
-        import_answered_ = false;
-        host_.withdraw_import();
-    }
 }
 
 void WebGame::after_paint(std::function<void()> then) { after_next_paint(std::move(then)); }
@@ -72,25 +64,12 @@ void WebGame::zoom_to(std::optional<int> zoom) {
     lay_out();
 }
 
-void WebGame::export_save() {
-    const std::optional<std::string> save = host_.stored_save();
-    if (save) download_file(kSaveFileName, *save);
-}
+// The page reads a byte past the most a save can be, so that the load sees a
+// file too large as too large, never cut short to a size it would take.
+void WebGame::import_save() { pick_file(kMostSaveBytes); }
 
-void WebGame::import_save() { pick_file(kMostImportBytes); }
+void WebGame::import_save(SaveFileText file) { live_.submit(LoadFile{std::move(file)}); }
 
-// The answer to a load question settles an import offered before it: a yes
-// has read the file's bytes in place of the stored save, a no leaves the next
-// load to read the stored save again.
-void WebGame::settle_import(const Input& input) {
-    if (std::holds_alternative<Answer>(input) && host_.import_offered() &&
-        live_.session().ui().question == UiState::Question::Load)
-        import_answered_ = true;
-}
-
-void WebGame::import_save(SaveFileText file) {
-    host_.offer_import(std::move(file));
-    live_.submit(LoadGame{});
-}
+void WebGame::new_version_ready() { live_.submit(NewVersionReady{}); }
 
 }  // namespace cirrovane::web

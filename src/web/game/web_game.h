@@ -27,6 +27,8 @@ class WebGame final : public FrontEnd {
 
     // A save file the player picked, read (or not) by the page.
     void import_save(SaveFileText file);
+    // A new version of the game has been fetched, whole, and waits.
+    void new_version_ready();
 
     LiveGame& live() { return live_; }
     Page& page() { return page_; }
@@ -35,13 +37,10 @@ class WebGame final : public FrontEnd {
     void show(const ScreenModel& screen, const MenuStates& menus) override;
     void after_paint(std::function<void()> then) override;
     void zoom_to(std::optional<int> zoom) override;
-    // Writes the kept save to a file the browser downloads.
-    void export_save() override;
     // Asks the player for a file to load.
     void import_save() override;
 
   private:
-    void settle_import(const Input& input);
     // The page's layout for the window as it is and the zoom shown.
     void lay_out();
     int largest_zoom() const;
@@ -52,7 +51,6 @@ class WebGame final : public FrontEnd {
     Page page_;
     Viewport viewport_;
     std::optional<int> zoom_shown_;
-    bool import_answered_ = false;
 };
 
 }  // namespace cirrovane::web

@@ -1,9 +1,9 @@
 #include "host/web_host.h"
 
 #include <utility>
-#include <variant>
 
 #include "host/browser_storage.h"
+#include "host/save_transfer.h"
 #include "savefile/save_file.h"
 
 // The browser's side, in web_host.js.
@@ -11,56 +11,79 @@ extern "C" void leave_page();
 
 namespace cirrovane::web {
 
-SaveFileText WebHost::read_save(std::size_t most) {
-    if (import_) return read_import(most);
-    StoredBytes stored = read_stored(kSaveKey);
-    switch (stored.result) {
-        case StorageRead::Missing:
-            return {FileProblem::NotFound, {}};
-        case StorageRead::Refused:
-            return {FileProblem::Unreadable, {}};
+namespace {
+
+// A stamp is 16 digits; anything longer is not one of the page's.
+constexpr std::size_t kMostStampBytes = 64;
+
+std::optional<std::string> stored_stamp() {
+    StoredBytes stamp = read_stored(kStampKey, kMostStampBytes);
+    if (stamp.result != StorageRead::Found) return std::nullopt;
+    return std::move(stamp.bytes);
+}
+
+FileProblem problem_of(StorageRead result) {
+    switch (result) {
         case StorageRead::Found:
+            return FileProblem::None;
+        case StorageRead::Missing:
+            return FileProblem::NotFound;
+        case StorageRead::TooLarge:
+            return FileProblem::TooLarge;
+        case StorageRead::Refused:
+        case StorageRead::NotBytes:
             break;
     }
-    if (stored.bytes.size() > most) return {FileProblem::TooLarge, {}};
-    return {FileProblem::None, std::move(stored.bytes)};
+    return FileProblem::Unreadable;
 }
 
-// The same checks the load makes next decide whether the file is kept: a save
-// the load refuses is never stored, and one the browser will not store is
-// refused as a failed save is, with the stored save kept.
-SaveFileText WebHost::read_import(std::size_t most) {
-    SaveFileText file = std::move(*import_);
-    import_.reset();
-    if (file.problem != FileProblem::None) return {file.problem, {}};
-    if (file.bytes.size() > most) return {FileProblem::TooLarge, {}};
-    if (std::holds_alternative<SaveRecord>(parse_save(file.bytes)) && !keep(file.bytes))
-        return {FileProblem::WriteFailed, {}};
-    return file;
+}  // namespace
+
+WebHost::WebHost() : stamp_seen_(stored_stamp()) {}
+
+SaveFileText WebHost::read_save(std::size_t most) {
+    StoredBytes stored = read_stored(kSaveKey, most);
+    note_kept(stored.result);
+    if (stored.result == StorageRead::Found) stamp_seen_ = stored_stamp();
+    return {problem_of(stored.result), std::move(stored.bytes)};
 }
 
+// The stamp follows the save. Should it not fit where the save did, it is
+// removed: a tab that saw another stamp then asks, as it should.
 FileProblem WebHost::write_save(std::string_view bytes) {
-    return keep(bytes) ? FileProblem::None : FileProblem::WriteFailed;
-}
-
-bool WebHost::keep(std::string_view bytes) {
-    if (!store(kSaveKey, bytes)) return false;
+    if (!store(kSaveKey, bytes)) return FileProblem::WriteFailed;
     kept_ = true;
-    return true;
+    std::string stamp = fresh_stamp();
+    if (store(kStampKey, stamp)) {
+        stamp_seen_ = std::move(stamp);
+    } else {
+        unstore(kStampKey);
+        stamp_seen_.reset();
+    }
+    return FileProblem::None;
 }
 
 bool WebHost::save_kept() {
-    if (!kept_) kept_ = read_stored(kSaveKey).result == StorageRead::Found;
+    if (!kept_) kept_ = is_stored(kSaveKey);
     return *kept_;
 }
 
-void WebHost::quit() { leave_page(); }
+bool WebHost::saved_elsewhere() { return is_stored(kSaveKey) && stored_stamp() != stamp_seen_; }
 
-std::optional<std::string> WebHost::stored_save() {
-    StoredBytes stored = read_stored(kSaveKey);
-    kept_ = stored.result == StorageRead::Found;
-    if (!*kept_) return std::nullopt;
-    return std::move(stored.bytes);
+// Another tab may have removed the save since the menu offered to write it.
+FileProblem WebHost::export_save() {
+    const StoredBytes stored = read_stored(kSaveKey, kMostSaveBytes);
+    note_kept(stored.result);
+    if (stored.result == StorageRead::Found) download_file(kSaveFileName, stored.bytes);
+    return problem_of(stored.result);
 }
+
+// Whatever is there, even a value no save can be, is offered to the export,
+// whose message then says what is wrong with it.
+void WebHost::note_kept(StorageRead result) {
+    kept_ = result != StorageRead::Missing && result != StorageRead::Refused;
+}
+
+void WebHost::quit() { leave_page(); }
 
 }  // namespace cirrovane::web

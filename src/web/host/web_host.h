@@ -3,47 +3,46 @@
 #include <optional>
 #include <string>
 
+#include "host/browser_storage.h"
 #include "session/host.h"
 
 namespace cirrovane::web {
 
 // The session's host in a browser: the save is kept in the browser's storage
-// for this site, byte for byte as the desktop writes spdata.txt.
+// for this site, byte for byte as the desktop writes spdata.txt, and changes
+// only when the player saves.
 //
-// A save imported from a file takes the place of the stored one for one
-// load: its bytes answer the load's read, so that the load checks them and
-// says what is wrong with them exactly as it does for the stored save. They
-// are stored only once those checks pass, just before the game loads them; a
-// file that fails leaves the stored save as it was, and one that cannot be
-// stored is not loaded either.
+// Every tab of the site shares that one save. Beside it the storage keeps a
+// stamp that each save makes anew, so that a tab can tell whether another
+// has saved since it last loaded or saved: a save of its own would replace
+// that one.
 class WebHost final : public Host {
   public:
+    // Notes the stamp of the save there is as the page opens.
+    WebHost();
+
     SaveFileText read_save(std::size_t most) override;
     FileProblem write_save(std::string_view bytes) override;
     bool save_kept() override;
+    bool saved_elsewhere() override;
+    // The browser downloads the kept save as spdata.txt.
+    FileProblem export_save() override;
     void quit() override;
 
-    // The next load reads `file` instead of the stored save.
-    void offer_import(SaveFileText file) { import_ = std::move(file); }
-    // The load the import was offered for was not made (its question was
-    // answered no): the next reads the stored save again.
-    void withdraw_import() { import_.reset(); }
-    bool import_offered() const { return import_.has_value(); }
-
-    // The stored save's bytes, if any: what an export writes to a file.
-    std::optional<std::string> stored_save();
-
   private:
-    SaveFileText read_import(std::size_t most);
-    bool keep(std::string_view bytes);
+    void note_kept(StorageRead result);
 
-    std::optional<SaveFileText> import_;
+    // The stamp of the save as this tab last saw it: when it opened, loaded
+    // or saved; none for no save, or one from before saves had stamps.
+    std::optional<std::string> stamp_seen_;
     // Whether a save is stored, as last seen: the menus ask at every frame,
-    // and the storage is read only once and when an export looks.
+    // and the storage is looked at only once, and again by a load and an
+    // export.
     std::optional<bool> kept_;
 };
 
-// Where the page keeps the save in the browser's storage.
+// Where the page keeps the save, and its stamp, in the browser's storage.
 inline constexpr const char* kSaveKey = "cirrovane/spdata.txt";
+inline constexpr const char* kStampKey = "cirrovane/spdata.stamp";
 
 }  // namespace cirrovane::web

@@ -1,5 +1,6 @@
 #include "look/zoom_memory.h"
 
+#include <cstddef>
 #include <string>
 
 #include "host/browser_storage.h"
@@ -10,12 +11,14 @@ namespace cirrovane::web {
 namespace {
 
 constexpr const char* kZoomKey = "cirrovane/zoom";
+// A factor is a digit or two; a longer value is not read into the game.
+constexpr std::size_t kMostZoomBytes = 16;
 
 }  // namespace
 
 // Anything but a factor of the menu is no choice at all.
 std::optional<int> remembered_zoom() {
-    const StoredBytes stored = read_stored(kZoomKey);
+    const StoredBytes stored = read_stored(kZoomKey, kMostZoomBytes);
     if (stored.result != StorageRead::Found) return std::nullopt;
     return zoom_from_text(stored.bytes);
 }

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 
+#include "host/site_update.h"
 #include "program/page_setup.h"
 #include "session/clock_seed.h"
 #include "state/random_source.h"
@@ -104,9 +105,15 @@ EMSCRIPTEN_KEEPALIVE void cirrovane_resized() { game().fit(current_viewport()); 
 
 EMSCRIPTEN_KEEPALIVE void cirrovane_hidden(int hidden) { live().set_hidden(hidden != 0); }
 
+// Once the battle area is first drawn, the service worker is asked to keep
+// every file, so that the page opens without the network after this visit:
+// fetching them all again does not slow the first start.
 EMSCRIPTEN_KEEPALIVE void cirrovane_ready() {
     game().page().battle().set_ready();
     mark_first_battle_paint();
+    watch_site_updates();
 }
+
+EMSCRIPTEN_KEEPALIVE void cirrovane_new_version() { game().new_version_ready(); }
 
 }  // extern "C"

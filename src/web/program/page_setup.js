@@ -61,13 +61,9 @@ mergeInto(LibraryManager.library, {
     Promise.all(waits).then(() => _cirrovane_ready());
   },
 
-  // Once the battle area is first drawn, the service worker is asked to keep
-  // every file, so that the page opens without the network after this visit:
-  // fetching them all again does not slow the first start.
   mark_first_paint: function () {
     if (performance.getEntriesByName('cirrovane-battle-drawn').length) return;
     performance.mark('cirrovane-battle-drawn');
-    if ('serviceWorker' in navigator) navigator.serviceWorker.register('sw.js');
   },
 
   // The address's ?seed=N, written into `seed` as text; 0 when there is none.

@@ -11,6 +11,11 @@ and symbols. The font keeps its outlines and metrics and is written as WOFF2.
 The licence of the font asks that a font derived from it be named otherwise,
 so the cut-down font is named "Cirrovane Gothic", and it ships with the
 licence and a note of what it was made from and how to put the original back.
+
+The same font and sources give the same bytes: the cut keeps the original's
+dates (head.created and head.modified) rather than the time it was made, so
+that a build that changes nothing changes no file of the site, and the
+service worker's version with it.
 """
 import pathlib
 import re
@@ -51,7 +56,7 @@ def rename(font):
 def main():
     font_path, output, licence_in, licence_out, *sources = sys.argv[1:]
     wanted = characters(sources)
-    font = TTFont(font_path)
+    font = TTFont(font_path, recalcTimestamp=False)
     options = subset.Options()
     options.flavor = "woff2"
     options.layout_features = ["*"]

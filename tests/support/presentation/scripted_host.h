@@ -24,11 +24,20 @@ class ScriptedHost final : public Host {
     // The folder the save is said to be in; empty when it cannot be told.
     std::string folder = "/home/player/.local/share/cirrovane";
 
+    // Whether another copy of the game has saved since this one last loaded
+    // or saved; a load or a save of this one's own clears it.
+    bool saved_by_another = false;
+    // What writing the kept save to a file of the player's meets.
+    FileProblem export_problem = FileProblem::None;
+
     int quits = 0;
+    int exports = 0;
 
     SaveFileText read_save(std::size_t most) override;
     FileProblem write_save(std::string_view bytes) override;
     std::string save_folder_name() override { return folder; }
+    bool saved_elsewhere() override { return saved_by_another; }
+    FileProblem export_save() override;
     void quit() override { ++quits; }
 };
 

@@ -29,13 +29,45 @@ void add_number(std::string& out, double v) { out += json_number(v); }
 
 void add_text(std::string& out, const std::string& text) { out += json_string(text); }
 
+// A file's bytes as two hexadecimal digits each, "-" for none.
+std::string hex_of(const std::string& bytes) {
+    if (bytes.empty()) return "-";
+    static constexpr char kDigits[] = "0123456789abcdef";
+    std::string hex;
+    for (const unsigned char byte : bytes) {
+        hex += kDigits[byte >> 4];
+        hex += kDigits[byte & 15];
+    }
+    return hex;
+}
+
 // An input as a line: what it is, then its numbers, the reals to the last
-// bit of a float.
+// bit of a float, and a file's bytes.
 std::string line_of(const Input& input) {
     static const char* const kinds[] = {
-        "click",           "pointer", "buy",   "confirm",      "next-stage",     "save",  "load",
-        "start-over",      "quit",    "speed", "repair-kit",   "booster",        "shell", "cursor",
-        "order-at-cursor", "answer",  "sight", "sight-lifted", "sight-withdrawn"};
+        "click",
+        "pointer",
+        "buy",
+        "confirm",
+        "next-stage",
+        "save",
+        "load",
+        "start-over",
+        "quit",
+        "speed",
+        "repair-kit",
+        "booster",
+        "shell",
+        "cursor",
+        "order-at-cursor",
+        "answer",
+        "sight",
+        "sight-lifted",
+        "sight-withdrawn",
+        "export",
+        "load-file",
+        "new-version",
+    };
     static_assert(std::size(kinds) == std::variant_size_v<Input>);
     std::string line = kinds[input.index()];
     const auto number = [&line](double v) {
@@ -53,6 +85,11 @@ std::string line_of(const Input& input) {
     if (const auto* a = std::get_if<Answer>(&input)) number(a->yes ? 1 : 0);
     if (const auto* s = std::get_if<Sight>(&input)) number(s->at.x), number(s->at.y);
     if (const auto* l = std::get_if<SightLifted>(&input)) number(l->at.x), number(l->at.y);
+    if (const auto* f = std::get_if<LoadFile>(&input)) {
+        number(static_cast<double>(f->file.problem));
+        line += ' ';
+        line += hex_of(f->file.bytes);
+    }
     return line + "\n";
 }
 
