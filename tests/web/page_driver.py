@@ -98,6 +98,7 @@ class Page:
 
     def emulate(self, size, ratio, mobile=False):
         self.size = size
+        self.emulated = self.driver.current_window_handle
         self.cdp("Emulation.setDeviceMetricsOverride",
                  {"width": size[0], "height": size[1], "deviceScaleFactor": ratio,
                   "mobile": mobile})
@@ -117,8 +118,10 @@ class Page:
     def settle(self):
         """Waits until the page has the emulated size and has laid itself out
         for it: a loaded machine can deliver the resize after the first frame."""
-        self.wait_for(lambda: self.js("return [innerWidth, innerHeight]") == list(self.size),
-                      "the emulated size")
+        # Only the tab it was asked of is emulated; another tab has its own.
+        if self.driver.current_window_handle == self.emulated:
+            self.wait_for(lambda: self.js("return [innerWidth, innerHeight]") == list(self.size),
+                          "the emulated size")
         self.driver.execute_async_script(
             "requestAnimationFrame(() => requestAnimationFrame(arguments[0]))")
 
