@@ -3,9 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
+#include "sample_save.h"
 #include "screen/compose.h"
 #include "test_session.h"
 
@@ -64,6 +66,43 @@ TEST(ShipLabels, AreMovedUpALabelsHeightWhileTheyWouldCoverALabelDrawnAbove) {
         EXPECT_EQ(area.ship_labels[2].top, c.escort_top);
         for (std::size_t s = 0; s < 3; ++s)
             EXPECT_EQ(area.ship_labels[s].left, area.ships[s].left + 21) << s;
+    }
+}
+
+// How far a shown label stands from its own place, level with the top of
+// its ship's picture, at the farthest.
+float farthest_label(const BattleAreaModel& area) {
+    float farthest = 0;
+    for (std::size_t s = 0; s < kShipSlots; ++s)
+        if (area.ship_labels[s].shown)
+            farthest = std::max(farthest, std::abs(area.ship_labels[s].top - area.ships[s].top));
+    return farthest;
+}
+
+// Fleets as they start, on every seed: a new game (two enemies) and the
+// sample game set out at later stages (up to five). A label steps aside by
+// a label's height at most, or stays by its ship.
+TEST(ShipLabels, StayWithinALabelsHeightOfTheirShipsAtEveryStart) {
+    constexpr int kSeeds = 250;
+    for (const whole stage : {1, 4, 9, 30}) {
+        SCOPED_TRACE("stage " + std::to_string(stage));
+        float farthest = 0;
+        int farthest_seed = 0, starts_beyond = 0;
+        for (int seed = 1; seed <= kSeeds; ++seed) {
+            TestSession game(static_cast<std::uint64_t>(seed));
+            game.start();
+            if (stage > 1) {
+                SaveRecord record = kSample;
+                record[SaveLine::Stage] = stage;
+                game.set_out(record);
+            }
+            ASSERT_EQ(game.state().stage, stage);
+            const float far = farthest_label(game.screen().battle);
+            if (far > kLabelHeight) ++starts_beyond;
+            if (far > farthest) farthest = far, farthest_seed = seed;
+        }
+        EXPECT_LE(farthest, kLabelHeight) << "seed " << farthest_seed << "; " << starts_beyond
+                                          << " of " << kSeeds << " starts beyond";
     }
 }
 

@@ -37,6 +37,8 @@ class BattleArea : public QWidget {
     // What a screen reader says of the battle; a change is announced.
     void describe(const std::string& description);
     const QString& description() const { return description_; }
+    // The list as last painted.
+    const DrawList& drawn() const { return list_; }
 
   signals:
     // Input in battle-area pixels. Any button of the mouse gives an order.

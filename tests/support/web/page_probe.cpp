@@ -3,6 +3,7 @@
 #include <emscripten/emscripten.h>
 
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -162,6 +163,28 @@ EMSCRIPTEN_KEEPALIVE const char* cirrovane_probe_game() {
         add_number(out, label.left);
         out += ",\"top\":";
         add_number(out, label.top);
+        out += "}";
+    }
+    // The ships' pictures and labels as the canvas last painted them: the top
+    // of each, or null for one not painted.
+    out += "],\"painted\":[";
+    for (int slot = 0; slot < kShipSlots; ++slot) {
+        std::optional<int> ship_top, label_top;
+        for (const DrawItem& item : game.page().battle().painted().items) {
+            if (item.key == ship_key(slot)) ship_top = std::get<DrawPicture>(item.shape).top;
+            if (item.key == label_key(slot)) label_top = std::get<DrawText>(item.shape).top;
+        }
+        const auto top = [&out](std::optional<int> v) {
+            if (v)
+                add_number(out, *v);
+            else
+                out += "null";
+        };
+        if (slot > 0) out += ',';
+        out += "{\"ship\":";
+        top(ship_top);
+        out += ",\"label\":";
+        top(label_top);
         out += "}";
     }
     out += "],\"board\":";
