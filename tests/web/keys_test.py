@@ -114,30 +114,39 @@ class KeysTest(unittest.TestCase):
         hold(page, arrow)
         self.assertEqual(page.game()["cursor"], [x + 60 * step, y], "60 steps for 60 key-downs")
 
-        page.js("document.getElementById('use_booster').focus()")
-        hold(page, "Enter")
-        self.assertEqual(page.text("use_booster"), "ブースター 2", "one booster, not all three")
+        with self.subTest(held="Enter on ブースター"):
+            page.js("document.getElementById('use_booster').focus()")
+            hold(page, "Enter")
+            self.assertEqual(page.text("use_booster"), "ブースター 2", "one booster, not all three")
 
-        page.js("document.getElementById('battle_area').focus()")
-        hold(page, "Enter")
-        game = page.game()
-        self.assertEqual(page.prompt(), ATTACK, "the move order")
-        self.assertFalse(game["playing"], "and no turn")
-        self.assertEqual(game["waiting"], 0, "nothing waits to be played")
-        hold(page, "Space")
-        game = page.wait_idle()
-        self.assertEqual(page.prompt(), MOVE)
-        self.assertEqual(page.text("turn_readout"), "ターン 2", "one turn")
-        self.assertEqual(page.inputs().count("order-at-cursor"), 2)
+        with self.subTest(held="Enter, then Space, on the battle area"):
+            page.js("document.getElementById('battle_area').focus()")
+            hold(page, "Enter")
+            game = page.game()
+            self.assertEqual(page.prompt(), ATTACK, "the move order")
+            self.assertFalse(game["playing"], "and no turn")
+            self.assertEqual(game["waiting"], 0, "nothing waits to be played")
+            hold(page, "Space")
+            game = page.wait_idle()
+            self.assertEqual(page.prompt(), MOVE)
+            self.assertEqual(page.text("turn_readout"), "ターン 2", "one turn")
+            self.assertEqual(page.inputs().count("order-at-cursor"), 2)
 
-        hold(page, "s", modifiers=CTRL)
-        self.box_up(page)
-        press(page, "Escape")
-        self.box_down(page)
-        self.assertIsNone(page.game()["box"], "Ctrl+S held asked once")
-        hold(page, "n", modifiers=CTRL)
-        page.wait_idle()
-        self.assertEqual(page.inputs().count("start-over"), 1, "Ctrl+N held started one game")
+        with self.subTest(held="Ctrl+S"):
+            hold(page, "s", modifiers=CTRL)
+            self.box_up(page)
+            press(page, "Escape")
+            try:
+                self.assertFalse(page.js(BOX_OPEN), "Ctrl+S held asked once")
+            finally:
+                while page.js(BOX_OPEN):
+                    press(page, "Escape")
+
+        with self.subTest(held="Ctrl+N"):
+            page.record()
+            hold(page, "n", modifiers=CTRL)
+            page.wait_idle()
+            self.assertEqual(page.inputs().count("start-over"), 1, "Ctrl+N held started one game")
 
     def test_escape_enter_y_and_n_answer_a_box_as_on_the_desktop(self):
         page = self.open()

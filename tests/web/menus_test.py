@@ -49,29 +49,37 @@ class MenusTest(unittest.TestCase):
         # The page is 433 × 333 pixels of the game; a size fits when that
         # many device pixels per pixel (the factor times the density, to the
         # nearest whole) fit the window's device pixels. 等倍 is always offered:
-        # the page shows all the same.
+        # the page shows all the same. (Each size differs from the one before:
+        # Chromium's emulation tells a page of a new density only with a new
+        # size.)
         cases = [
             ((500, 400), 1, False, 1),
             ((900, 700), 1, False, 2),
             ((1300, 1000), 1, False, 3),
             ((1800, 1400), 1, False, 4),
-            ((900, 700), 2, False, 2),
-            ((1300, 1000), 1.5, False, 2),
-            ((1300, 1000), 0.5, False, 4),
-            ((390, 844), 3, True, 1),
+            ((900, 701), 2, False, 2),
+            ((1300, 1001), 1.5, False, 2),
+            ((1300, 1002), 0.5, False, 2),
         ]
+        offers = lambda page, largest: self.enabled(page) == [z <= largest for z in range(1, 5)]
         page = self.open()
         for size, ratio, mobile, largest in cases:
             with self.subTest(size=size, ratio=ratio):
                 page.emulate(size, ratio, mobile)
-                page.wait_for(lambda: self.enabled(page) == [z <= largest for z in range(1, 5)],
+                page.wait_for(lambda: offers(page, largest),
                               f"the view menu of {size} at {ratio}", timeout=5)
+        # A phone's page is laid out for a finger, at no size of the menu's.
+        with self.subTest(size="a phone"):
+            phone = self.open((390, 844), 3, mobile=True)
+            self.assertTrue(offers(phone, 1))
+            self.assertEqual(self.checked(phone), [])
 
         # The largest that fits, chosen, is checked; Ctrl++ goes no further. In
         # a smaller window the largest that fits there shows, and the choice
         # holds for a larger one again.
         width = lambda: page.js("return document.getElementById('battle_area').width")
         page.emulate((1300, 1000), 1)
+        page.wait_for(lambda: offers(page, 3), "the view menu of 1300 × 1000")
         page.choose("view_menu", "zoom_3")
         self.assertEqual(self.checked(page), ["zoom_3"])
         press(page, "+", CTRL | SHIFT)

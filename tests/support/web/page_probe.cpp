@@ -174,17 +174,11 @@ EMSCRIPTEN_KEEPALIVE const char* cirrovane_probe_game() {
             if (item.key == ship_key(slot)) ship_top = std::get<DrawPicture>(item.shape).top;
             if (item.key == label_key(slot)) label_top = std::get<DrawText>(item.shape).top;
         }
-        const auto top = [&out](std::optional<int> v) {
-            if (v)
-                add_number(out, *v);
-            else
-                out += "null";
-        };
         if (slot > 0) out += ',';
         out += "{\"ship\":";
-        top(ship_top);
+        out += ship_top ? json_number(*ship_top) : "null";
         out += ",\"label\":";
-        top(label_top);
+        out += label_top ? json_number(*label_top) : "null";
         out += "}";
     }
     out += "],\"board\":";
