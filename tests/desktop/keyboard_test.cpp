@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QTest>
 
 #include "game_window.h"
@@ -130,6 +131,35 @@ TEST_F(Keyboard, TheKeysGoOnToTheNextControlWhenTheirsIsHidden) {
     ASSERT_NE(box, nullptr);
     QTest::keyClick(box, Qt::Key_Escape);
     EXPECT_EQ(keys_on(), area()) << "after a box";
+}
+
+// An X server repeats a held key as a release and a press of the same key at
+// the same moment, and Qt marks few of those presses as repeats. Unmarked or
+// not, a repeat gives no order; the arrows go on with the repeats.
+TEST_F(Keyboard, TheRepeatsOfAHeldKeyGiveNoOrderMarkedByQtOrNot) {
+    const auto send = [this](QEvent::Type type, Qt::Key key, quint32 scan, unsigned long at) {
+        QKeyEvent event(type, key, Qt::NoModifier, scan, 0, 0, QString(), false, 1);
+        event.setTimestamp(at);
+        QApplication::sendEvent(area(), &event);
+    };
+    const auto hold = [&send](Qt::Key key, quint32 scan, unsigned long from) {
+        send(QEvent::KeyPress, key, scan, from);
+        for (unsigned long at = from + 660; at < from + 900; at += 40) {
+            send(QEvent::KeyRelease, key, scan, at);
+            send(QEvent::KeyPress, key, scan, at);
+        }
+        send(QEvent::KeyRelease, key, scan, from + 1000);
+    };
+    const Point from = cursor();
+    hold(Qt::Key_Right, 114, 1000);
+    EXPECT_EQ(cursor(), (Point{from.x + 7, from.y})) << "a step for the press and each repeat";
+    hold(Qt::Key_Return, 36, 3000);
+    EXPECT_EQ(session().state().phase, Phase::Attack) << "the move order";
+    EXPECT_FALSE(session().playing()) << "and no turn";
+    EXPECT_EQ(session().waiting_inputs(), 0u);
+    // A press anew at a moment of its own gives the next order.
+    send(QEvent::KeyPress, Qt::Key_Return, 36, 5000);
+    EXPECT_TRUE(session().playing());
 }
 
 // Space and Enter press the button that has the focus; on the battle area

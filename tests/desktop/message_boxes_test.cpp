@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
@@ -115,6 +117,25 @@ TEST(MessageBoxes, EnterOrEscapeClosesAMessageAndYOrNDoesNot) {
         // A button's own key holds it down at once, and clicks it a moment later.
         const bool pressed = !w.answers.empty() || (ok != nullptr && ok->isDown());
         EXPECT_EQ(pressed, key == Qt::Key_Return || key == Qt::Key_Escape) << key;
+    }
+}
+
+// A key held down in a box: its repeats, to the box or its button, answer
+// nothing.
+TEST(MessageBoxes, TheRepeatsOfAHeldKeyAnswerNothing) {
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Y, Qt::Key_N, Qt::Key_Escape}) {
+        BoxedWindow w;
+        w.window.show();
+        w.boxes.show(MessageBox{"読込みますか?", "データ読込", MessageIcon::Question, true});
+        QMessageBox& box = w.up();
+        for (QObject* to :
+             {static_cast<QObject*>(&box), static_cast<QObject*>(box.button(QMessageBox::Yes))}) {
+            QKeyEvent repeat(QEvent::KeyPress, key, Qt::NoModifier, QString(), true);
+            QApplication::sendEvent(to, &repeat);
+        }
+        const bool pressed = !w.answers.empty() || box.button(QMessageBox::Yes)->isDown() ||
+                             box.button(QMessageBox::No)->isDown();
+        EXPECT_FALSE(pressed) << key;
     }
 }
 

@@ -36,7 +36,7 @@ BattleAreaModel battle_with(Centre player_at, Centre flagship_at, Centre escort_
     return screen.battle;
 }
 
-TEST(ShipLabels, AreMovedUpALabelsHeightWhileTheyWouldCoverALabelDrawnAbove) {
+TEST(ShipLabels, StepALabelsHeightUpOrDownToStandClearOrStayByTheirShips) {
     struct Case {
         const char* what;
         Centre player, flagship, escort;
@@ -46,17 +46,14 @@ TEST(ShipLabels, AreMovedUpALabelsHeightWhileTheyWouldCoverALabelDrawnAbove) {
     const Case cases[] = {
         {"apart", {100, 100}, {300, 60}, {320, 140}, 92, 52, 132},
         {"the flagship on the player", {200, 100}, {200, 100}, {320, 140}, 92, 77, 132},
-        {"all three on one point", {200, 100}, {200, 100}, {200, 100}, 92, 77, 62},
-        {"the escort a little below the player: two heights up",
-         {200, 100},
-         {300, 60},
-         {210, 105},
-         92,
-         52,
-         67},
-        // No room above: down from its place instead.
-        {"on one point at the top", {200, 10}, {200, 10}, {200, 10}, 2, 17, 32},
+        // Above is taken: below is clear.
+        {"all three on one point", {200, 100}, {200, 100}, {200, 100}, 92, 77, 107},
+        {"the escort a little below the player", {200, 100}, {300, 60}, {210, 105}, 92, 52, 112},
+        // No room above: below, or, where that is taken too, beside its ship.
+        {"on one point at the top", {200, 10}, {200, 10}, {200, 10}, 2, 17, 2},
         {"an escort's label on the flagship's", {50, 150}, {150, 100}, {160, 95}, 142, 92, 72},
+        // Neither a step up nor a step down is clear: it stays beside its ship.
+        {"an escort between two labels", {200, 100}, {200, 70}, {200, 80}, 92, 62, 72},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -43,7 +43,8 @@ class BattleArea : public QWidget {
   signals:
     // Input in battle-area pixels. Any button of the mouse gives an order.
     void pointed(PointerEvent event, QPointF at);
-    void key_pressed(BattleKey key, bool shift);
+    // A key, `repeated` while it is held down.
+    void key_pressed(BattleKey key, bool shift, bool repeated);
 
   protected:
     void paintEvent(QPaintEvent* event) override;
