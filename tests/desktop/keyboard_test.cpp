@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QTest>
 
 #include "game_window.h"
@@ -90,6 +91,75 @@ TEST_F(Keyboard, TheBattleAreaTakesTheFocusWheneverPlayStartsAnew) {
     away();
     QTest::keyClick(&window(), Qt::Key_N, Qt::ControlModifier);
     EXPECT_TRUE(keys_in_area()) << "after starting over";
+}
+
+// When the control that has the keys is hidden, they go on to the next
+// control in the window's order that shows: from the battle area to the
+// refit screen's first button, and from 決定 to ブースター. A box gives them
+// back to where they were.
+TEST_F(Keyboard, TheKeysGoOnToTheNextControlWhenTheirsIsHidden) {
+    const auto keys_on = [this] { return window().focusWidget(); };
+    // The player and the flagship on one point, the escort far off; a ship
+    // whose every hit sinks a stage-1 enemy.
+    const float x100 = 50.5f / 300, x340 = 290.5f / 300, y100 = 0.505f;
+    random.draws = {x100, y100, 0, x100, y100, 0, 0, 0, 0, 0, x340, y100, 0, 0, 0, 0, 0};
+    load_game(
+        "1\r\n100\r\n200\r\n30\r\n160\r\n1\r\n30\r\n3\r\n3\r\n3\r\n3\r\n0\r\n"
+        "0\r\n0\r\n0\r\n0\r\n0\r\n");
+    ASSERT_TRUE(shown(Widget::RefitPanel));
+    EXPECT_EQ(keys_on(), widget(Widget::BuySwallowShell)) << "after a load";
+    QTest::keyClick(widget(Widget::NextStage), Qt::Key_Space);
+    EXPECT_EQ(keys_on(), area()) << "on the next stage";
+
+    random.draws = {0.5f, 0, 0, 0.5f, 0, 0};  // neither enemy moves
+    press(Qt::Key_Return);
+    press(Qt::Key_Return);
+    finish_turn();
+    ASSERT_TRUE(shown(Widget::RefitPanel));
+    EXPECT_EQ(keys_on(), widget(Widget::BuySwallowShell)) << "after a stage cleared";
+    QTest::keyClick(keys_on(), Qt::Key_Space);
+    ASSERT_TRUE(shown(Widget::ConfirmPurchase));
+    widget(Widget::ConfirmPurchase)->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(widget(Widget::ConfirmPurchase), Qt::Key_Space);
+    EXPECT_EQ(session().state().swallow_shells, 4);
+    EXPECT_EQ(keys_on(), widget(Widget::UseBooster)) << "after 決定";
+    QTest::keyClick(widget(Widget::NextStage), Qt::Key_Space);
+    EXPECT_EQ(keys_on(), area()) << "on the next stage";
+
+    menu_key(Qt::Key_S);
+    QMessageBox* box = window().message_box();
+    ASSERT_NE(box, nullptr);
+    QTest::keyClick(box, Qt::Key_Escape);
+    EXPECT_EQ(keys_on(), area()) << "after a box";
+}
+
+// An X server repeats a held key as a release and a press of the same key at
+// the same moment, and Qt marks few of those presses as repeats. Unmarked or
+// not, a repeat gives no order; the arrows go on with the repeats.
+TEST_F(Keyboard, TheRepeatsOfAHeldKeyGiveNoOrderMarkedByQtOrNot) {
+    const auto send = [this](QEvent::Type type, Qt::Key key, quint32 scan, unsigned long at) {
+        QKeyEvent event(type, key, Qt::NoModifier, scan, 0, 0, QString(), false, 1);
+        event.setTimestamp(at);
+        QApplication::sendEvent(area(), &event);
+    };
+    const auto hold = [&send](Qt::Key key, quint32 scan, unsigned long from) {
+        send(QEvent::KeyPress, key, scan, from);
+        for (unsigned long at = from + 660; at < from + 900; at += 40) {
+            send(QEvent::KeyRelease, key, scan, at);
+            send(QEvent::KeyPress, key, scan, at);
+        }
+        send(QEvent::KeyRelease, key, scan, from + 1000);
+    };
+    const Point from = cursor();
+    hold(Qt::Key_Right, 114, 1000);
+    EXPECT_EQ(cursor(), (Point{from.x + 7, from.y})) << "a step for the press and each repeat";
+    hold(Qt::Key_Return, 36, 3000);
+    EXPECT_EQ(session().state().phase, Phase::Attack) << "the move order";
+    EXPECT_FALSE(session().playing()) << "and no turn";
+    EXPECT_EQ(session().waiting_inputs(), 0u);
+    // A press anew at a moment of its own gives the next order.
+    send(QEvent::KeyPress, Qt::Key_Return, 36, 5000);
+    EXPECT_TRUE(session().playing());
 }
 
 // Space and Enter press the button that has the focus; on the battle area

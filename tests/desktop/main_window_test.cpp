@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFile>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QGroupBox>
@@ -13,8 +14,13 @@
 #include <QScreen>
 #include <QTest>
 #include <QWindow>
+#include <array>
 #include <cmath>
+#include <cstdlib>
+#include <optional>
 #include <set>
+#include <string>
+#include <variant>
 #include <vector>
 
 #include "game_window.h"
@@ -388,6 +394,54 @@ TEST_F(Overlapping, ThePlayersShipIsDrawnOnTopOfAnEnemyOnItsPoint) {
     EXPECT_FALSE(box(0).intersects(box(1)));
     EXPECT_FALSE(box(0).intersects(box(2)));
     EXPECT_FALSE(box(1).intersects(box(2)));
+}
+
+// Fleets as they start on every seed, as the battle area paints them: a new
+// game (two enemies), and a game set out at stage 30 (five). No label is
+// painted more than a label's height from the top of its ship's picture.
+TEST_F(Window, LabelsArePaintedWithinALabelsHeightOfTheirShipsAtEveryStart) {
+    const auto farthest_label = [this] {
+        std::array<std::optional<int>, kShipSlots> ship_top, label_top;
+        for (const DrawItem& item : window().battle_area()->drawn().items) {
+            for (int s = 0; s < kShipSlots; ++s) {
+                const auto slot = static_cast<std::size_t>(s);
+                if (item.key == ship_key(s)) ship_top[slot] = std::get<DrawPicture>(item.shape).top;
+                if (item.key == label_key(s)) label_top[slot] = std::get<DrawText>(item.shape).top;
+            }
+        }
+        int farthest = 0;
+        for (std::size_t s = 0; s < kShipSlots; ++s)
+            if (ship_top[s] && label_top[s])
+                farthest = std::max(farthest, std::abs(*label_top[s] - *ship_top[s]));
+        return farthest;
+    };
+    QFile save("spdata.txt");
+    ASSERT_TRUE(save.open(QIODevice::WriteOnly));
+    save.write(
+        "30\r\n250\r\n45\r\n35\r\n200\r\n3\r\n12\r\n4\r\n0\r\n10\r\n2\r\n1234\r\n"
+        "6\r\n5\r\n1\r\n8\r\n9\r\n");
+    save.close();
+    constexpr int kSeeds = 250;
+    for (const int stage : {1, 30}) {
+        SCOPED_TRACE("stage " + std::to_string(stage));
+        int farthest = 0, farthest_seed = 0, starts_beyond = 0;
+        for (int seed = 1; seed <= kSeeds; ++seed) {
+            random.use_fallback_seed(static_cast<std::uint64_t>(seed));
+            if (stage == 1) {
+                game->live().choose(MenuItem::StartOver);
+            } else {
+                game->live().choose(MenuItem::Load);
+                game->live().answer(true);
+                game->live().press(Widget::NextStage);
+            }
+            ASSERT_EQ(session().state().stage, stage);
+            const int far = farthest_label();
+            if (far > kLabelHeight) ++starts_beyond;
+            if (far > farthest) farthest = far, farthest_seed = seed;
+        }
+        EXPECT_LE(farthest, kLabelHeight) << "seed " << farthest_seed << "; " << starts_beyond
+                                          << " of " << kSeeds << " starts beyond";
+    }
 }
 
 // The presentation keeps labels apart by a box it takes without fonts; the

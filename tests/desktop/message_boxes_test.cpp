@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
@@ -47,6 +49,11 @@ TEST(MessageBoxes, AQuestionIsUpInJapaneseOverTheWindowAtOnceAndGivesItsAnswerBa
         {"Escape is the cautious answer",
          [](QMessageBox& b) { QTest::keyClick(&b, Qt::Key_Escape); }, false},
         {"so is closing it", [](QMessageBox& b) { b.close(); }, false},
+        // The buttons' own keys, はい(&Y) and いいえ(&N), without Alt.
+        {"Y", [](QMessageBox& b) { QTest::keyClick(&b, Qt::Key_Y); }, true},
+        {"N", [](QMessageBox& b) { QTest::keyClick(&b, Qt::Key_N); }, false},
+        {"Shift+Y", [](QMessageBox& b) { QTest::keyClick(&b, Qt::Key_Y, Qt::ShiftModifier); },
+         true},
     };
     for (const Case& c : cases) {
         BoxedWindow w;
@@ -70,6 +77,8 @@ TEST(MessageBoxes, AQuestionIsUpInJapaneseOverTheWindowAtOnceAndGivesItsAnswerBa
         EXPECT_EQ(w.boxes.box_up(), &box);
 
         c.answer(box);
+        // A button's key presses it as a click does, a moment later.
+        EXPECT_TRUE(QTest::qWaitFor([&w] { return !w.answers.empty(); })) << c.how;
         EXPECT_EQ(w.answers, std::vector<bool>{c.yes}) << c.how;
         EXPECT_EQ(w.boxes.box_up(), nullptr) << c.how;
     }
@@ -93,6 +102,40 @@ TEST(MessageBoxes, AMessageHasAnOkButtonAndTheIconAsked) {
         EXPECT_EQ(box.icon(), c.shown);
         press(box, QMessageBox::Ok);
         EXPECT_EQ(w.answers.size(), 1u);
+    }
+}
+
+// OK has no key of its own: Y and N leave a message up.
+TEST(MessageBoxes, EnterOrEscapeClosesAMessageAndYOrNDoesNot) {
+    for (const Qt::Key key : {Qt::Key_Y, Qt::Key_N, Qt::Key_Return, Qt::Key_Escape}) {
+        BoxedWindow w;
+        w.window.show();
+        w.boxes.show(MessageBox{"保存は強化画面でのみ可能です", "Caution", MessageIcon::Warning});
+        QMessageBox& box = w.up();
+        const QPointer<QAbstractButton> ok = box.button(QMessageBox::Ok);
+        QTest::keyClick(&box, key);
+        // A button's own key holds it down at once, and clicks it a moment later.
+        const bool pressed = !w.answers.empty() || (ok != nullptr && ok->isDown());
+        EXPECT_EQ(pressed, key == Qt::Key_Return || key == Qt::Key_Escape) << key;
+    }
+}
+
+// A key held down in a box: its repeats, to the box or its button, answer
+// nothing.
+TEST(MessageBoxes, TheRepeatsOfAHeldKeyAnswerNothing) {
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Y, Qt::Key_N, Qt::Key_Escape}) {
+        BoxedWindow w;
+        w.window.show();
+        w.boxes.show(MessageBox{"読込みますか?", "データ読込", MessageIcon::Question, true});
+        QMessageBox& box = w.up();
+        for (QObject* to :
+             {static_cast<QObject*>(&box), static_cast<QObject*>(box.button(QMessageBox::Yes))}) {
+            QKeyEvent repeat(QEvent::KeyPress, key, Qt::NoModifier, QString(), true);
+            QApplication::sendEvent(to, &repeat);
+        }
+        const bool pressed = !w.answers.empty() || box.button(QMessageBox::Yes)->isDown() ||
+                             box.button(QMessageBox::No)->isDown();
+        EXPECT_FALSE(pressed) << key;
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "screen/compose.h"
 #include "test_session.h"
 
 namespace cirrovane::testing {
@@ -129,6 +130,21 @@ TEST_F(RefitScreen, ItsButtonsDoNothingInBattle) {
         EXPECT_EQ(game.state(), before) << input.index();
         EXPECT_EQ(game.screen(), screen) << input.index();
     }
+}
+
+// Where the keys go when their control is hidden: on to the next that
+// shows, in the window's order, round to the first.
+TEST_F(RefitScreen, KeysOnAHiddenControlGoOnToTheNextControlShown) {
+    EXPECT_EQ(keys_after(game.screen(), Widget::BattleArea), Widget::BuySwallowShell)
+        << "the battle area gone as the refit screen opens";
+    game.play(Buy{RefitItem::Power});
+    EXPECT_EQ(keys_after(game.screen(), Widget::BuyGun), Widget::ConfirmPurchase);
+    game.play(ConfirmPurchase{});
+    EXPECT_EQ(keys_after(game.screen(), Widget::ConfirmPurchase), Widget::UseBooster)
+        << "決定 gone once it has bought";
+    game.play(NextStage{});
+    EXPECT_EQ(keys_after(game.screen(), Widget::NextStage), Widget::UseBooster);
+    EXPECT_EQ(keys_after(game.screen(), Widget::Quit), Widget::BattleArea) << "round to the first";
 }
 
 }  // namespace

@@ -285,13 +285,47 @@ TEST_F(Live, ArrowsMoveTheCursorAStepOrALeapWithShift) {
     };
     for (const auto& c : cases) {
         const Point before = game.session().ui().cursor;
-        game.battle_key(c.key, c.shift);
+        game.battle_key(c.key, c.shift, false);
         const Point after = game.session().ui().cursor;
         EXPECT_FLOAT_EQ(after.x - before.x, c.dx);
         EXPECT_FLOAT_EQ(after.y - before.y, c.dy);
     }
-    game.battle_key(BattleKey::Order, false);
+    game.battle_key(BattleKey::Order, false, false);
     EXPECT_EQ(game.session().state().phase, Phase::Attack);
+}
+
+// A key held down repeats. The sight and the view go on with the repeats; an
+// order, a control, a command and an answer are given for the press alone.
+TEST_F(Live, AHeldKeyGivesItsOrderOnceWhileTheSightGoesOn) {
+    const auto hold = [](const std::function<void(bool repeated)>& key) {
+        key(false);
+        for (int repeat = 0; repeat < 20; ++repeat)
+            key(true);
+    };
+    const GameSession& session = game.session();
+    const Point from = session.ui().cursor;
+    hold([this](bool repeated) { game.battle_key(BattleKey::Right, false, repeated); });
+    EXPECT_FLOAT_EQ(session.ui().cursor.x, from.x + 21) << "a step for each repeat";
+
+    hold([this](bool repeated) { game.press_key(Widget::UseBooster, repeated); });
+    EXPECT_EQ(session.state().boosters, 2) << "one booster of three";
+    hold([this](bool repeated) { game.battle_key(BattleKey::Order, false, repeated); });
+    EXPECT_EQ(session.state().phase, Phase::Attack) << "the move order";
+    EXPECT_FALSE(session.playing()) << "and no turn";
+    EXPECT_EQ(session.waiting_inputs(), 0u);
+
+    hold([this](bool repeated) { game.menu_key(MenuItem::Load, repeated); });
+    ASSERT_TRUE(session.asking());
+    EXPECT_EQ(session.waiting_inputs(), 0u) << "one question, none behind it";
+    game.answer_key(false, true);
+    EXPECT_TRUE(session.asking()) << "a repeat alone answers nothing";
+    game.answer_key(false, false);
+    EXPECT_FALSE(session.asking());
+
+    game.menu_key(MenuItem::ZoomOut, false);
+    ASSERT_EQ(front.zooms.back(), 1);
+    game.menu_key(MenuItem::ZoomIn, true);
+    EXPECT_EQ(front.zooms.back(), 2) << "the view steps on with a repeat";
 }
 
 TEST_F(Live, TheMenusAskTheGameOrTheWindowAndShowWhatIsChecked) {

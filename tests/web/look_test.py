@@ -36,6 +36,10 @@ class LookTest(unittest.TestCase):
         page = Page(size=size, ratio=ratio, mobile=mobile)
         self.addCleanup(page.close)
         page.open(self.site.url(f"?seed={seed}"))
+        # The keys start in the battle area, whose crosshair would stand on the
+        # player's ship and its ring on the edges: taken away, the area shows
+        # its pictures alone.
+        page.js("document.activeElement.blur()")
         return page
 
     def shown_at(self, page, left, top, width, height):

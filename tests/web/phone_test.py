@@ -208,6 +208,8 @@ class PhoneTest(unittest.TestCase):
     # one-pixel blended edge on each side.
     def test_sharp_pixels_at_a_scale_that_is_not_whole(self):
         page = self.open((390, 844), 3, seed=21)
+        # Without the keys' crosshair, which stands on the player's ship.
+        page.js("document.activeElement.blur()")
         ratio = page.js("return devicePixelRatio")
         box = page.js("const r = document.getElementById('battle_area').getBoundingClientRect();"
                       "return [r.left, r.top, r.width];")

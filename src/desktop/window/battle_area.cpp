@@ -245,23 +245,24 @@ void BattleArea::mouseMoveEvent(QMouseEvent* event) {
 
 void BattleArea::keyPressEvent(QKeyEvent* event) {
     const bool shift = (event->modifiers() & Qt::ShiftModifier) != 0;
+    const bool repeated = event->isAutoRepeat();
     switch (event->key()) {
         case Qt::Key_Left:
-            emit key_pressed(BattleKey::Left, shift);
+            emit key_pressed(BattleKey::Left, shift, repeated);
             return;
         case Qt::Key_Right:
-            emit key_pressed(BattleKey::Right, shift);
+            emit key_pressed(BattleKey::Right, shift, repeated);
             return;
         case Qt::Key_Up:
-            emit key_pressed(BattleKey::Up, shift);
+            emit key_pressed(BattleKey::Up, shift, repeated);
             return;
         case Qt::Key_Down:
-            emit key_pressed(BattleKey::Down, shift);
+            emit key_pressed(BattleKey::Down, shift, repeated);
             return;
         case Qt::Key_Return:
         case Qt::Key_Enter:
         case Qt::Key_Space:
-            emit key_pressed(BattleKey::Order, shift);
+            emit key_pressed(BattleKey::Order, shift, repeated);
             return;
         default:
             QWidget::keyPressEvent(event);

@@ -37,11 +37,14 @@ class BattleArea : public QWidget {
     // What a screen reader says of the battle; a change is announced.
     void describe(const std::string& description);
     const QString& description() const { return description_; }
+    // The list as last painted.
+    const DrawList& drawn() const { return list_; }
 
   signals:
     // Input in battle-area pixels. Any button of the mouse gives an order.
     void pointed(PointerEvent event, QPointF at);
-    void key_pressed(BattleKey key, bool shift);
+    // A key, `repeated` while it is held down.
+    void key_pressed(BattleKey key, bool shift, bool repeated);
 
   protected:
     void paintEvent(QPaintEvent* event) override;

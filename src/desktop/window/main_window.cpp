@@ -1,9 +1,11 @@
 #include "window/main_window.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QFontMetrics>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
 #include <QMenu>
@@ -16,6 +18,7 @@
 #include "look/app_setup.h"
 #include "screen/compose.h"
 #include "window/battle_area.h"
+#include "window/key_repeats.h"
 #include "window/shell_option.h"
 
 namespace cirrovane::desktop {
@@ -60,6 +63,14 @@ MainWindow::MainWindow(LiveGame& game)
     setCentralWidget(client_);
     build_widgets();
     build_menus();
+    // A held key's repeats of a menu's key go no further than Qt's own mark
+    // would take them: the key's item decides.
+    qApp->installEventFilter(new KeyRepeats(this, [](const QKeyEvent& key) {
+        if (!(key.modifiers() & Qt::ControlModifier) || key.key() <= 0 || key.key() >= 0x80)
+            return false;
+        const std::optional<MenuItem> item = item_for_key(static_cast<char>(key.key()));
+        return item && !acts_when_repeated(key_use(*item));
+    }));
     set_zoom(1);
     render(initial_screen(), MenuStates{});
     // The window takes exactly the menu bar and the fixed client area.
@@ -165,13 +176,16 @@ QWidget* MainWindow::make_widget(const WidgetPlan& plan) {
                               {static_cast<float>(at.x()), static_cast<float>(at.y())});
             });
             connect(battle_, &BattleArea::key_pressed, this,
-                    [this](BattleKey key, bool shift) { game_.battle_key(key, shift); });
+                    [this](BattleKey key, bool shift, bool repeated) {
+                        game_.battle_key(key, shift, repeated);
+                    });
             return battle_;
         case WidgetKind::Button: {
             auto* button = new QPushButton(parent);
             // Enter presses a focused button, as Space does; in a main window
             // Qt leaves Enter to the window otherwise.
             button->setAutoDefault(true);
+            button->installEventFilter(this);
             connect(button, &QPushButton::clicked, this,
                     [this, w = plan.widget] { game_.press(w); });
             return button;
@@ -228,6 +242,8 @@ void MainWindow::build_menus() {
         for (const char key : plan.keys)
             if (key != 0) keys << QKeySequence(QStringLiteral("Ctrl+%1").arg(QChar(key)));
         action->setShortcuts(keys);
+        // Qt repeats a held shortcut unless told otherwise.
+        action->setAutoRepeat(acts_when_repeated(key_use(plan.item)));
         connect(action, &QAction::triggered, this,
                 [this, item = plan.item] { game_.choose(item); });
         actions_[index_of(plan.item)] = action;
@@ -236,18 +252,47 @@ void MainWindow::build_menus() {
 
 void MainWindow::render(const ScreenModel& screen, const MenuStates& menus) {
     const bool first = !shown_once_;
+    // The window's keys, even while a box has them: a box gives them back.
+    const QWidget* had_keys = focusWidget();
     for (const WidgetPlan& plan : window_layout())
         render_widget(plan, screen[plan.widget], first);
     battle_->render(screen.battle);
     // Whenever play starts anew, the keys start in the battle area; on the
-    // refit screen, with the area hidden, the panel keeps them.
-    if (screen.battle.keys_home != shown_.battle.keys_home) {
-        if (battle_->isVisibleTo(this)) battle_->setFocus(Qt::OtherFocusReason);
-        shown_.battle.keys_home = screen.battle.keys_home;
-    }
+    // refit screen, with the area hidden, they go on to the refit panel.
+    const bool home = screen.battle.keys_home != shown_.battle.keys_home;
+    shown_.battle.keys_home = screen.battle.keys_home;
+    if (home && battle_->isVisibleTo(this))
+        battle_->setFocus(Qt::OtherFocusReason);
+    else if (had_keys != nullptr && !had_keys->isVisibleTo(this))
+        move_keys_on(screen, had_keys);
     render_menus(menus);
     boxes_.show(screen.box);
     shown_once_ = true;
+}
+
+// Qt moves the keys on as soon as their control is hidden, in the middle of
+// showing the screen, before the panel that takes its place is shown: the
+// game's own choice is made once the whole screen shows.
+void MainWindow::move_keys_on(const ScreenModel& screen, const QWidget* hidden) {
+    for (const WidgetPlan& plan : window_layout()) {
+        if (widget(plan.widget) != hidden) continue;
+        widget(keys_after(screen, plan.widget))->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<const QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+            for (const WidgetPlan& plan : window_layout()) {
+                if (widget(plan.widget) != watched) continue;
+                game_.press_key(plan.widget, key->isAutoRepeat());
+                return true;
+            }
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 // Compared with the menu itself: Qt toggles a checkable item when it is

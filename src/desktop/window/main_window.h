@@ -56,6 +56,9 @@ class MainWindow : public QMainWindow {
 
   protected:
     void closeEvent(QCloseEvent* event) override;
+    // Enter on a button, which Qt would press again at every repeat of a
+    // held key, goes to the game as a key.
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void changeEvent(QEvent* event) override;
 
@@ -66,6 +69,9 @@ class MainWindow : public QMainWindow {
     QWidget* make_widget(const WidgetPlan& plan);
     void render_widget(const WidgetPlan& plan, const WidgetState& now, bool first);
     void render_menus(const MenuStates& menus);
+    // Puts the keys where they go now that the control that had them is
+    // hidden.
+    void move_keys_on(const ScreenModel& screen, const QWidget* hidden);
 
     LiveGame& game_;
     MessageBoxes boxes_;

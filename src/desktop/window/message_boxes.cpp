@@ -1,11 +1,14 @@
 #include "window/message_boxes.h"
 
+#include <QAbstractButton>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QWidget>
 #include <utility>
 
 #include "look/app_setup.h"
 #include "look/message_box_zoom.h"
+#include "session/player_input.h"
 
 namespace cirrovane::desktop {
 
@@ -24,6 +27,21 @@ QMessageBox::Icon box_icon(MessageIcon icon) {
     }
     return QMessageBox::NoIcon;
 }
+
+// A key held down in a box answers it once: Qt's box and buttons would take
+// each repeat of Enter, or of a button's own key, for an answer, and answer
+// the box that follows too.
+class HeldKeys final : public QObject {
+  public:
+    using QObject::QObject;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->isAutoRepeat())
+            return !acts_when_repeated(KeyUse::AnswerBox);
+        return QObject::eventFilter(watched, event);
+    }
+};
 
 }  // namespace
 
@@ -53,6 +71,10 @@ void MessageBoxes::open(const MessageBox& box) {
     }
     // As large as the window, as a whole.
     zoom_message_box(*shown, application_zoom());
+    auto* held = new HeldKeys(shown);
+    shown->installEventFilter(held);
+    for (QAbstractButton* button : shown->buttons())
+        button->installEventFilter(held);
     up_ = shown;
     QObject::connect(shown, &QMessageBox::finished, window_, [this, shown] {
         if (up_ != shown) return;

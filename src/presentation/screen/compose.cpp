@@ -67,9 +67,10 @@ bool covers(const PlacedText& a, const PlacedText& b) {
 }
 
 // Labels are placed from the top of the drawing order down, so the player's
-// stays beside its ship. Each next one moves up a label's height at a time
-// while it would cover a label already placed; where that would take it out
-// of the top of the area, it moves down from its place instead.
+// stays beside its ship. Each next one that would cover a label already
+// placed steps a label's height up, or, where that is covered too or out of
+// the top of the area, down; where neither is clear it stays beside its
+// ship. A label so never stands further than that one step from its ship.
 void keep_labels_apart(BattleAreaModel& out) {
     std::array<const PlacedText*, kShipSlots> placed{};
     std::size_t count = 0;
@@ -81,18 +82,13 @@ void keep_labels_apart(BattleAreaModel& out) {
     for (auto slot = out.ship_order.rbegin(); slot != out.ship_order.rend(); ++slot) {
         PlacedText& label = out.ship_labels[static_cast<std::size_t>(*slot)];
         if (!label.shown) continue;
-        const float natural = label.top;
-        // Every label placed can stand in the way of two steps at most.
-        constexpr int kMostSteps = 2 * kShipSlots;
-        int step = 0;
-        while (!free(label) && step < kMostSteps && label.top - kLabelHeight >= 0) {
-            label.top -= kLabelHeight;
-            ++step;
-        }
+        const float beside = label.top;
         if (!free(label)) {
-            label.top = natural;
-            for (step = 0; !free(label) && step < kMostSteps; ++step)
-                label.top += kLabelHeight;
+            label.top = beside - kLabelHeight;
+            if (label.top < 0 || !free(label)) {
+                label.top = beside + kLabelHeight;
+                if (!free(label)) label.top = beside;
+            }
         }
         placed[count++] = &label;
     }
@@ -173,6 +169,21 @@ ScreenModel initial_screen() {
     screen[Widget::NormalShell].checked = true;
     compose_speech(screen);
     return screen;
+}
+
+Widget keys_after(const ScreenModel& screen, Widget hidden) {
+    const auto shows = [&screen](Widget w) {
+        return screen[w].shown && screen[plan_of(w).parent].shown;
+    };
+    const std::size_t from = index_of(hidden);
+    for (std::size_t step = 1; step < kWidgets; ++step) {
+        const WidgetPlan& plan = window_layout()[(from + step) % kWidgets];
+        const bool takes_keys = plan.kind == WidgetKind::BattleArea ||
+                                plan.kind == WidgetKind::Button ||
+                                plan.kind == WidgetKind::ShellOption;
+        if (takes_keys && shows(plan.widget)) return plan.widget;
+    }
+    return hidden;
 }
 
 std::string describe_battle(const ScreenModel& screen) {

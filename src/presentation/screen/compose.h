@@ -12,6 +12,13 @@ ScreenModel initial_screen();
 // what the player is doing. `out` keeps its memory from frame to frame.
 void compose_screen(const GameState& state, const UiState& ui, ScreenModel& out);
 
+// Where the keys go when the control that has them is hidden (the battle
+// area as a stage is cleared, 決定 once it has bought): on to the next control
+// in the window's order that shows and takes keys, round to the first, as a
+// window moves them on. A front end asks once the whole window shows
+// `screen`, so that a panel shown in place of another is there to take them.
+Widget keys_after(const ScreenModel& screen, Widget hidden);
+
 // What a screen reader says of the battle area: a line for the order the
 // panel gives, one for the labels of the ships in sight, then the board's.
 std::string describe_battle(const ScreenModel& screen);

@@ -65,20 +65,22 @@ void add_focus_ring(DrawList& out) {
 
 }  // namespace
 
+std::uint16_t ship_key(int slot) { return static_cast<std::uint16_t>(kShipKeys + slot); }
+
+std::uint16_t label_key(int slot) { return static_cast<std::uint16_t>(kLabelKeys + slot); }
+
 void draw_battle_area(const BattleAreaModel& model, bool focused, DrawList& out) {
     out.background = kSkyColour;
     out.items.clear();
     for (const int slot : model.ship_order)
-        add_sprite(out, static_cast<std::uint16_t>(kShipKeys + slot),
-                   model.ships[static_cast<std::size_t>(slot)]);
+        add_sprite(out, ship_key(slot), model.ships[static_cast<std::size_t>(slot)]);
     add_sprite(out, kGhostKey, model.ghost);
     for (std::size_t k = 0; k < model.shells.size(); ++k)
         add_sprite(out, static_cast<std::uint16_t>(kShellKeys + k), model.shells[k]);
     add_sprite(out, kBlastKey, model.blast);
     for (const int slot : model.ship_order)
-        add_text(out, static_cast<std::uint16_t>(kLabelKeys + slot),
-                 model.ship_labels[static_cast<std::size_t>(slot)], TextStyle{}, Tint::Black,
-                 false);
+        add_text(out, label_key(slot), model.ship_labels[static_cast<std::size_t>(slot)],
+                 TextStyle{}, Tint::Black, false);
     const PreviewLine& line = model.preview;
     add(out, kPreviewKey,
         DrawLine{line.x1, line.y1, line.x2, line.y2, kPreviewLineWidth, rgb_of(line.tint)});

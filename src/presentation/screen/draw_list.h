@@ -60,6 +60,10 @@ struct DrawItem {
     friend bool operator==(const DrawItem&, const DrawItem&) = default;
 };
 inline constexpr std::size_t kDrawKeys = 55;
+// The keys of a ship's picture and of its label, for whoever reads a list
+// back rather than painting it.
+std::uint16_t ship_key(int slot);
+std::uint16_t label_key(int slot);
 
 struct DrawList {
     Rgb background = kSkyColour;

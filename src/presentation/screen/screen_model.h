@@ -52,8 +52,8 @@ struct BattleAreaModel {
     Sprite ghost;  // where the move order would take the player
     std::array<Sprite, std::size_t{kShipSlots} * kMostGuns> shells;
     Sprite blast;
-    // Black; each beside its ship, moved up (or, at the top, down) by a
-    // label's height while it would cover a label drawn above it.
+    // Black; each beside its ship, or a label's height above (else below) it
+    // where beside it would cover a label drawn above it.
     std::array<PlacedText, kShipSlots> ship_labels;
     PreviewLine preview;
     PlacedText damage;  // red, in the damage style

@@ -19,6 +19,10 @@ MenuStates menu_states(std::optional<AnimationSpeed> speed, const ViewZoom& zoom
     return states;
 }
 
+KeyUse key_use(MenuItem item) {
+    return plan_of(item).menu == Menu::View ? KeyUse::StepView : KeyUse::Command;
+}
+
 LiveGame::LiveGame(RandomSource& random, Host& host, FrameTimer& timer, FrontEnd& front_end)
     : host_(host),
       front_end_(front_end),
@@ -98,7 +102,9 @@ void LiveGame::pointer(PointerEvent event, PointerKind kind, Point at) {
     }
 }
 
-void LiveGame::battle_key(BattleKey key, bool shift) {
+void LiveGame::battle_key(BattleKey key, bool shift, bool repeated) {
+    const KeyUse use = key == BattleKey::Order ? KeyUse::GiveOrder : KeyUse::MoveSight;
+    if (repeated && !acts_when_repeated(use)) return;
     const int step = shift ? kCursorLeap : kCursorStep;
     switch (key) {
         case BattleKey::Left:
@@ -117,6 +123,18 @@ void LiveGame::battle_key(BattleKey key, bool shift) {
             submit(OrderAtCursor{});
             return;
     }
+}
+
+void LiveGame::menu_key(MenuItem item, bool repeated) {
+    if (!repeated || acts_when_repeated(key_use(item))) choose(item);
+}
+
+void LiveGame::press_key(Widget control, bool repeated) {
+    if (!repeated || acts_when_repeated(KeyUse::PressControl)) press(control);
+}
+
+void LiveGame::answer_key(bool yes, bool repeated) {
+    if (!repeated || acts_when_repeated(KeyUse::AnswerBox)) answer(yes);
 }
 
 void LiveGame::open_view(ViewZoom zoom, int largest_zoom, std::function<void(int)> remember) {

@@ -27,6 +27,10 @@ using MenuStates = std::array<MenuItemState, kMenuItems>;
 // are disabled, and so is writing the save to a file while there is none.
 MenuStates menu_states(std::optional<AnimationSpeed> speed, const ViewZoom& zoom, bool save_kept);
 
+// What a menu item's key does: the view menu's keys step the view, the others
+// give the game a command.
+KeyUse key_use(MenuItem item);
+
 // What a front end does for the game: it shows the window, paints, draws it
 // at a zoom and, where the save is not a file the player sees, lets the
 // player pick a file to load.
@@ -67,7 +71,14 @@ class LiveGame {
     // the layout has none, and the sight is under the finger.
     void set_finger_lift(float lift) { finger_lift_ = lift; }
     float finger_lift() const { return finger_lift_; }
-    void battle_key(BattleKey key, bool shift);
+    // Keys as the keyboard sends them, `repeated` while one is held down:
+    // on the battle area, choosing a menu item (Ctrl+S …), pressing a
+    // control (Enter on a button) and answering the box (Enter, Y, N). Only
+    // the sight's moves and the view's steps go on with the repeats.
+    void battle_key(BattleKey key, bool shift, bool repeated);
+    void menu_key(MenuItem item, bool repeated);
+    void press_key(Widget control, bool repeated);
+    void answer_key(bool yes, bool repeated);
     void answer(bool yes) { submit(Answer{yes}); }
 
     // The window opens with its view's factor, and the largest that fits the

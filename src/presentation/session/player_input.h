@@ -21,4 +21,20 @@ inline constexpr int kBattleKeys = 5;
 inline constexpr int kCursorStep = 1;
 inline constexpr int kCursorLeap = 10;
 
+// A key held down repeats, as a keyboard sends it. The sight's moves and the
+// view's steps go on with the repeats; whatever else a key does (an order, a
+// control pressed, a box answered, a menu's command) it does for the press
+// alone, so that a key held a moment too long does nothing nobody asked for.
+enum class KeyUse : std::uint8_t {
+    MoveSight,
+    StepView,
+    GiveOrder,
+    PressControl,
+    AnswerBox,
+    Command
+};
+constexpr bool acts_when_repeated(KeyUse use) {
+    return use == KeyUse::MoveSight || use == KeyUse::StepView;
+}
+
 }  // namespace cirrovane

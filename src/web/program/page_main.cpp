@@ -68,8 +68,14 @@ EMSCRIPTEN_KEEPALIVE void cirrovane_battle_pointer(int event, int kind, double x
                    {static_cast<float>(x), static_cast<float>(y)});
 }
 
-EMSCRIPTEN_KEEPALIVE void cirrovane_battle_key(int key, int shift) {
-    if (below(key, kBattleKeys)) live().battle_key(static_cast<BattleKey>(key), shift != 0);
+// A key as the keyboard sends it: `repeated` while it is held down.
+EMSCRIPTEN_KEEPALIVE void cirrovane_control_key(int widget, int repeated) {
+    if (below(widget, kWidgets)) live().press_key(static_cast<Widget>(widget), repeated != 0);
+}
+
+EMSCRIPTEN_KEEPALIVE void cirrovane_battle_key(int key, int shift, int repeated) {
+    if (below(key, kBattleKeys))
+        live().battle_key(static_cast<BattleKey>(key), shift != 0, repeated != 0);
 }
 
 EMSCRIPTEN_KEEPALIVE void cirrovane_battle_focus(int focused) {
@@ -81,16 +87,21 @@ EMSCRIPTEN_KEEPALIVE void cirrovane_menu_item(int item) {
 }
 
 // A key pressed with Ctrl (⌘ on a Mac), as the character it types: true when
-// the game uses it, and the browser's own meaning is held back.
-EMSCRIPTEN_KEEPALIVE int cirrovane_shortcut(int key) {
+// the game uses it, and the browser's own meaning is held back, repeats and
+// all.
+EMSCRIPTEN_KEEPALIVE int cirrovane_shortcut(int key, int repeated) {
     if (key <= 0 || key > 0x7f) return 0;
     const std::optional<MenuItem> item = item_for_key(static_cast<char>(key));
     if (!item) return 0;
-    live().choose(*item);
+    live().menu_key(*item, repeated != 0);
     return 1;
 }
 
 EMSCRIPTEN_KEEPALIVE void cirrovane_answer(int yes) { live().answer(yes != 0); }
+
+EMSCRIPTEN_KEEPALIVE void cirrovane_answer_key(int yes, int repeated) {
+    live().answer_key(yes != 0, repeated != 0);
+}
 
 EMSCRIPTEN_KEEPALIVE void cirrovane_file_picked(const char* bytes, int length, int read) {
     SaveFileText file;
@@ -112,6 +123,8 @@ EMSCRIPTEN_KEEPALIVE void cirrovane_ready() {
     game().page().battle().set_ready();
     mark_first_battle_paint();
     watch_site_updates();
+    // Once the page shows, the keys start where play starts.
+    game().page().keys_to_battle_if_lost();
 }
 
 EMSCRIPTEN_KEEPALIVE void cirrovane_new_version() { game().new_version_ready(); }

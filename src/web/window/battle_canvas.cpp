@@ -79,8 +79,8 @@ void BattleCanvas::set_focused(bool focused) {
 
 void BattleCanvas::render(const BattleAreaModel& model) {
     // Wherever play starts anew the keys start in the battle area, as on the
-    // desktop: the area takes the focus.
-    if (have_model_ && model.keys_home != model_.keys_home) take_focus(kBattleArea);
+    // desktop: the area takes the focus, from the first showing on.
+    if (!have_model_ || model.keys_home != model_.keys_home) take_focus(kBattleArea);
     model_ = model;
     have_model_ = true;
     paint();

@@ -24,6 +24,8 @@ class BattleCanvas {
     bool focused() const { return focused_; }
     // How many times the area has been painted, for the page's probes.
     unsigned paints() const { return paints_; }
+    // The list as last painted.
+    const DrawList& painted() const { return painted_; }
 
   private:
     void paint();

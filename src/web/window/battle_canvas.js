@@ -50,7 +50,7 @@ mergeInto(LibraryManager.library, {
     canvas.addEventListener('keydown', (e) => {
       const key = keys[e.key];
       if (key === undefined || e.ctrlKey || e.metaKey || e.altKey) return;
-      _cirrovane_battle_key(key, e.shiftKey);
+      _cirrovane_battle_key(key, e.shiftKey, e.repeat);
       e.preventDefault();
     });
     canvas.addEventListener('focus', () => _cirrovane_battle_focus(1));

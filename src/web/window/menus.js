@@ -1,14 +1,17 @@
 // The menu bar, as any menu bar behaves: a click or Enter opens a menu, the
 // arrow keys move along the bar and down the items, Escape closes it with the
-// focus back on its title, Tab or a click elsewhere closes it. Keys with Ctrl
-// (or ⌘) anywhere on the page go to the game, which says whether it uses
-// them; only then is the browser's own meaning held back.
+// focus back on its title, Tab, a click or the focus going elsewhere closes
+// it, and an item chosen gives the keys back to where they were before the
+// bar took them. Keys with Ctrl (or ⌘) anywhere on the page go to the game,
+// which says whether it uses them; only then is the browser's own meaning
+// held back.
 mergeInto(LibraryManager.library, {
-  // Each menu's title and its popup, and each item's element by the game's
-  // number of the item.
+  // Each menu's title and its popup, each item's element by the game's
+  // number of the item, and where the keys were before the bar took them.
   $MenuBar: {
     menus: [],
     items: [],
+    keysBefore: null,
     close: function () {
       MenuBar.menus.forEach((menu) => {
         menu.popup.hidden = true;
@@ -68,9 +71,16 @@ mergeInto(LibraryManager.library, {
     document.addEventListener('pointerdown', (e) => {
       if (!bar.contains(e.target)) MenuBar.close();
     });
+    bar.addEventListener('focusin', (e) => {
+      if (!bar.contains(e.relatedTarget)) MenuBar.keysBefore = e.relatedTarget;
+    });
+    // The game taking the keys at a turn's end, or the page losing them.
+    bar.addEventListener('focusout', (e) => {
+      if (!bar.contains(e.relatedTarget)) MenuBar.close();
+    });
     document.addEventListener('keydown', (e) => {
       if (!(e.ctrlKey || e.metaKey) || e.altKey || e.key.length !== 1) return;
-      if (_cirrovane_shortcut(e.key.charCodeAt(0))) e.preventDefault();
+      if (_cirrovane_shortcut(e.key.charCodeAt(0), e.repeat)) e.preventDefault();
     });
   },
 
@@ -132,10 +142,14 @@ mergeInto(LibraryManager.library, {
     shortcut.textContent = plan.keys;
     entry.append(words, shortcut);
     if (plan.keys) entry.setAttribute('aria-keyshortcuts', plan.keys.replace('Ctrl', 'Control'));
+    // The keys go back first, so that a box the item brings up gives them
+    // back there too.
     entry.addEventListener('click', () => {
       if (entry.getAttribute('aria-disabled') === 'true') return;
       MenuBar.close();
-      menu.title.focus();
+      const before = MenuBar.keysBefore;
+      if (before && before.isConnected && before.getClientRects().length) before.focus();
+      else menu.title.focus();
       _cirrovane_menu_item(plan.item);
     });
     menu.popup.appendChild(entry);

@@ -32,20 +32,22 @@ const char* icon_name(MessageIcon icon) {
 extern "C" {
 void make_dialog(const char* yes, const char* no, const char* ok);
 void open_dialog(const char* title, const char* text, const char* icon, int question);
-void close_dialog();
+int close_dialog();
 }
 
 MessageDialog::MessageDialog() { make_dialog(kYes, kNo, kOk); }
 
-void MessageDialog::show(const std::optional<MessageBox>& box) {
-    if (box == shown_) return;
+std::optional<Widget> MessageDialog::show(const std::optional<MessageBox>& box) {
+    if (box == shown_) return std::nullopt;
     shown_ = box;
     if (!box) {
-        close_dialog();
-        return;
+        const int had_keys = close_dialog();
+        if (had_keys < 0 || static_cast<std::size_t>(had_keys) >= kWidgets) return std::nullopt;
+        return static_cast<Widget>(had_keys);
     }
     open_dialog(text_lines(box->title).c_str(), text_lines(box->text).c_str(), icon_name(box->icon),
                 box->question);
+    return std::nullopt;
 }
 
 }  // namespace cirrovane::web

@@ -1,8 +1,10 @@
-// The game's box as a modal dialog in the page. Its buttons answer the game;
-// Escape is the cautious answer, and the game, not the browser, takes the
-// box down.
+// The game's box as a modal dialog in the page. Its buttons answer the game,
+// and so do its keys, as on the desktop: Enter the button that has the
+// focus, Y はい and N いいえ in a question, Escape the cautious answer. The
+// game, not the browser, takes the box down, and the keys go back to where
+// they were before it.
 mergeInto(LibraryManager.library, {
-  $MessageDialog: {box: null, words: null},
+  $MessageDialog: {box: null, words: null, keysBefore: null},
 
   make_dialog__deps: ['$MessageDialog', '$PageFrame'],
   make_dialog: function (yes, no, ok) {
@@ -20,6 +22,17 @@ mergeInto(LibraryManager.library, {
     box.addEventListener('cancel', (e) => {
       e.preventDefault();
       _cirrovane_answer(0);
+    });
+    box.addEventListener('keydown', (e) => {
+      if (e.ctrlKey || e.altKey || e.metaKey) return;
+      const noButton = box.querySelector('#message_no');
+      const key = e.key.length === 1 ? e.key.toLowerCase() : e.key;
+      let answer;
+      if (key === 'Enter') answer = document.activeElement === noButton ? 0 : 1;
+      else if (!noButton.hidden && (key === 'y' || key === 'n')) answer = key === 'y' ? 1 : 0;
+      else return;
+      e.preventDefault();
+      _cirrovane_answer_key(answer, e.repeat);
     });
     PageFrame.page.appendChild(box);
     MessageDialog.box = box;
@@ -43,13 +56,26 @@ mergeInto(LibraryManager.library, {
     yes.textContent = question ? words.yes : words.ok;
     no.textContent = words.no;
     no.hidden = !question;
-    if (!box.open) box.showModal();
+    if (!box.open) {
+      MessageDialog.keysBefore = document.activeElement;
+      box.showModal();
+    }
     yes.focus();
   },
 
-  close_dialog__deps: ['$MessageDialog'],
+  // Gives the keys back to where they were before the box, and returns -1;
+  // where that control is hidden now, returns its number instead.
+  close_dialog__deps: ['$MessageDialog', '$Controls'],
   close_dialog: function () {
     const box = MessageDialog.box;
     if (box.open) box.close();
+    const before = MessageDialog.keysBefore;
+    MessageDialog.keysBefore = null;
+    if (!before || !before.isConnected) return -1;
+    if (before.getClientRects().length) {
+      before.focus({preventScroll: true});
+      return -1;
+    }
+    return Controls.findIndex((control) => control === before || control.option === before);
   },
 });

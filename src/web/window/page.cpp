@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "screen/compose.h"
 #include "screen/look.h"
 #include "window/json_record.h"
 
@@ -15,7 +16,8 @@ extern "C" {
 void make_control(const char* record);
 void set_caption(int index, const char* text);
 void set_tint(int index, int red, int green, int blue);
-void set_shown(int index, int shown);
+int set_shown(int index, int shown);
+void take_keys_if_lost(int index);
 void set_checked(int index, int checked);
 void set_spoken(int index, const char* name, const char* description);
 void place_page(double unit, double left, double top, int width, int height, int menu_bar,
@@ -66,9 +68,9 @@ double page_start(double window, int page, int scale, double ratio) {
 }
 
 // Controls are made containers first; Tab then visits them in the order they
-// are made. The battle frame is made last, as the desktop makes its battle
-// area last, so that the page opens with the focus on the panel's first
-// button and the battle area comes last; its refit panel still covers it.
+// are made. The battle frame is made last, so that Tab comes back to the
+// battle area from 終了, as it goes round on the desktop, and the menu bar
+// is not in the way; the refit panel still covers it.
 std::vector<const WidgetPlan*> making_order() {
     std::vector<const WidgetPlan*> order;
     for (const WidgetPlan& plan : window_layout())
@@ -116,20 +118,30 @@ void Page::place_touch(const TouchLayout& layout, const Viewport& viewport) {
 
 void Page::render(const ScreenModel& screen, const MenuStates& menus) {
     const bool first = !shown_once_;
+    std::optional<Widget> lost;
     for (const WidgetPlan& plan : window_layout())
-        render_widget(plan, screen[plan.widget], first);
+        if (const std::optional<Widget> had_keys = render_widget(plan, screen[plan.widget], first))
+            lost = had_keys;
     battle_.render(screen.battle);
     menus_.show(menus);
-    dialog_.show(screen.box);
+    if (const std::optional<Widget> had_keys = dialog_.show(screen.box)) lost = had_keys;
+    // While a box is up it has the keys; once it is down, they are given back.
+    if (lost && !dialog_.up())
+        take_keys_if_lost(static_cast<int>(index_of(keys_after(screen, *lost))));
     shown_once_ = true;
 }
 
-void Page::render_widget(const WidgetPlan& plan, const WidgetState& now, bool first) {
+void Page::keys_to_battle_if_lost() {
+    if (!dialog_.up()) take_keys_if_lost(static_cast<int>(index_of(Widget::BattleArea)));
+}
+
+std::optional<Widget> Page::render_widget(const WidgetPlan& plan, const WidgetState& now,
+                                          bool first) {
     const int index = static_cast<int>(index_of(plan.widget));
     WidgetState& before = shown_[index_of(plan.widget)];
     // Compared with the option itself, which a click has already checked.
     if (plan.kind == WidgetKind::ShellOption) set_checked(index, now.checked);
-    if (!first && now == before) return;
+    if (!first && now == before) return std::nullopt;
     if (plan.kind != WidgetKind::BattleArea && (first || now.caption != before.caption))
         set_caption(index, text_lines(now.caption).c_str());
     if ((first || now.tint != before.tint) && plan.kind == WidgetKind::Label) {
@@ -140,8 +152,14 @@ void Page::render_widget(const WidgetPlan& plan, const WidgetState& now, bool fi
         now.spoken_description != before.spoken_description)
         set_spoken(index, text_lines(now.spoken_name).c_str(),
                    text_lines(now.spoken_description).c_str());
-    if (first || now.shown != before.shown) set_shown(index, now.shown);
+    std::optional<Widget> had_keys;
+    if (first || now.shown != before.shown) {
+        const int lost = set_shown(index, now.shown);
+        if (lost >= 0 && static_cast<std::size_t>(lost) < kWidgets)
+            had_keys = static_cast<Widget>(lost);
+    }
     before = now;
+    return had_keys;
 }
 
 }  // namespace cirrovane::web

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 
 #include "layout/page_fit.h"
 #include "layout/touch_layout.h"
@@ -20,7 +21,11 @@ class Page {
   public:
     Page();
 
+    // Shows the screen. Keys whose control it hides go on to the next
+    // control that shows, as on the desktop.
     void render(const ScreenModel& screen, const MenuStates& menus);
+    // The keys start in the battle area, unless they are somewhere already.
+    void keys_to_battle_if_lost();
 
     // The window's own layout at `scale` device pixels per pixel of the game,
     // in the middle of the browser's window, on whole device pixels.
@@ -33,7 +38,8 @@ class Page {
     MessageDialog& dialog() { return dialog_; }
 
   private:
-    void render_widget(const WidgetPlan& plan, const WidgetState& now, bool first);
+    // Returns the control that had the keys where showing this one hid it.
+    std::optional<Widget> render_widget(const WidgetPlan& plan, const WidgetState& now, bool first);
 
     BattleCanvas battle_;
     Menus menus_;

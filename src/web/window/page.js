@@ -26,6 +26,13 @@ mergeInto(LibraryManager.library, {
       el.type = 'button';
       el.caption = el;
       el.addEventListener('click', () => _cirrovane_control_pressed(plan.index));
+      // Enter goes to the game as a key, which a browser would take for a
+      // click at every repeat of a held key.
+      el.addEventListener('keydown', (e) => {
+        if (e.key !== 'Enter' || e.ctrlKey || e.altKey || e.metaKey) return;
+        e.preventDefault();
+        _cirrovane_control_key(plan.index, e.repeat);
+      });
     } else if (plan.kind === 'label') {
       el = document.createElement('div');
       el.caption = el;
@@ -77,9 +84,26 @@ mergeInto(LibraryManager.library, {
     Controls[index].style.color = `rgb(${red}, ${green}, ${blue})`;
   },
 
+  // Returns the number of the control that had the keys when hiding this one
+  // took them away; -1 when it did not.
   set_shown__deps: ['$Controls'],
   set_shown: function (index, shown) {
-    Controls[index].hidden = !shown;
+    const el = Controls[index];
+    const keys = document.activeElement;
+    const lost = !shown && !el.hidden && keys && el.contains(keys);
+    el.hidden = !shown;
+    return lost ? Controls.findIndex((control) => control === keys || control.option === keys) : -1;
+  },
+
+  // Gives the keys to a control, or the chosen option of the shell's, unless
+  // they are on something shown already.
+  take_keys_if_lost__deps: ['$Controls'],
+  take_keys_if_lost: function (index) {
+    const keys = document.activeElement;
+    if (keys && keys !== document.body && keys.getClientRects().length) return;
+    const el = Controls[index];
+    const option = el.option && el.parentNode.querySelector('input:checked');
+    (option || el.option || el).focus({preventScroll: true});
   },
 
   set_checked__deps: ['$Controls'],

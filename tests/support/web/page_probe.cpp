@@ -3,6 +3,7 @@
 #include <emscripten/emscripten.h>
 
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -199,6 +200,22 @@ EMSCRIPTEN_KEEPALIVE const char* cirrovane_probe_game() {
         add_number(out, label.left);
         out += ",\"top\":";
         add_number(out, label.top);
+        out += "}";
+    }
+    // The ships' pictures and labels as the canvas last painted them: the top
+    // of each, or null for one not painted.
+    out += "],\"painted\":[";
+    for (int slot = 0; slot < kShipSlots; ++slot) {
+        std::optional<int> ship_top, label_top;
+        for (const DrawItem& item : game.page().battle().painted().items) {
+            if (item.key == ship_key(slot)) ship_top = std::get<DrawPicture>(item.shape).top;
+            if (item.key == label_key(slot)) label_top = std::get<DrawText>(item.shape).top;
+        }
+        if (slot > 0) out += ',';
+        out += "{\"ship\":";
+        out += ship_top ? json_number(*ship_top) : "null";
+        out += ",\"label\":";
+        out += label_top ? json_number(*label_top) : "null";
         out += "}";
     }
     out += "],\"board\":";
