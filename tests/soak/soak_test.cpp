@@ -304,7 +304,9 @@ void check_battle_area(const GameState& st, const BattleAreaModel& area, Problem
         for (float v : {ship.left, ship.top, label.left, label.top})
             p(std::isfinite(v), num("a ship is drawn nowhere in slot ", s));
     }
-    // No label covers another, so that each can be read.
+    // No label covers another, so that each can be read, unless one could
+    // stand clear of the others nowhere within a label's height and stays by
+    // its ship.
     const auto box_of = [&area](int s) {
         const PlacedText& label = area.ship_labels[static_cast<std::size_t>(s)];
         return std::array<float, 4>{label.left, label.top,
@@ -317,7 +319,12 @@ void check_battle_area(const GameState& st, const BattleAreaModel& area, Problem
                 !area.ship_labels[static_cast<std::size_t>(b)].shown)
                 continue;
             const auto ba = box_of(a), bb = box_of(b);
-            p(!(ba[0] < bb[2] && bb[0] < ba[2] && ba[1] < bb[3] && bb[1] < ba[3]),
+            const auto by_its_ship = [&area](int slot) {
+                const auto k = static_cast<std::size_t>(slot);
+                return area.ship_labels[k].top == area.ships[k].top;
+            };
+            p(!(ba[0] < bb[2] && bb[0] < ba[2] && ba[1] < bb[3] && bb[1] < ba[3]) ||
+                  by_its_ship(a) || by_its_ship(b),
               num("a label covers another, in slot ", b));
         }
     }

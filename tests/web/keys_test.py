@@ -155,6 +155,7 @@ class KeysTest(unittest.TestCase):
         cases = [
             ("question", "Escape", 0, "no: the cautious answer"),
             ("question", "Enter", 0, "yes"),
+            ("question", "Tab Enter", 0, "no: Enter presses the button with the focus"),
             ("question", "y", 0, "yes"),
             ("question", "Y", SHIFT, "yes"),
             ("question", "n", 0, "no"),
@@ -169,7 +170,8 @@ class KeysTest(unittest.TestCase):
                 page.record()
                 press(page, "o" if box == "question" else "s", CTRL)
                 self.box_up(page)
-                press(page, key, modifiers)
+                for name in key.split():
+                    press(page, name, modifiers)
                 try:
                     answers = [line for line in page.inputs().splitlines()
                                if line.startswith("answer")]

@@ -39,6 +39,15 @@ class MenusTest(unittest.TestCase):
         return page.js("return arguments[0].map((id) => document.getElementById(id)"
                        ".getAttribute(arguments[1]) === 'true');", ZOOMS, attribute)
 
+    @staticmethod
+    def resize(page, size, ratio=1):
+        """The window at a new size, once the page has followed it: the test's
+        listener runs after the page's own."""
+        page.js("window.resized = false;"
+                "addEventListener('resize', () => { window.resized = true; }, {once: true});")
+        page.emulate(size, ratio)
+        page.wait_for(lambda: page.js("return window.resized"), f"the page at {size}")
+
     def enabled(self, page):
         return [not disabled for disabled in self.items(page, "aria-disabled")]
 
@@ -51,46 +60,47 @@ class MenusTest(unittest.TestCase):
         # nearest whole) fit the window's device pixels. 等倍 is always offered:
         # the page shows all the same. (Each size differs from the one before:
         # Chromium's emulation tells a page of a new density only with a new
-        # size.)
+        # size, as a resize.)
         cases = [
-            ((500, 400), 1, False, 1),
-            ((900, 700), 1, False, 2),
-            ((1300, 1000), 1, False, 3),
-            ((1800, 1400), 1, False, 4),
-            ((900, 701), 2, False, 2),
-            ((1300, 1001), 1.5, False, 2),
-            ((1300, 1002), 0.5, False, 2),
+            ((500, 400), 1, 1),
+            ((900, 700), 1, 2),
+            ((1300, 1000), 1, 3),
+            ((1299, 999), 1, 3),  # 3倍 to the pixel
+            ((1298, 999), 1, 2),
+            ((1800, 1400), 1, 4),
+            ((900, 701), 2, 2),
+            ((1300, 1001), 1.5, 2),
+            ((1300, 1002), 0.5, 2),
         ]
-        offers = lambda page, largest: self.enabled(page) == [z <= largest for z in range(1, 5)]
         page = self.open()
-        for size, ratio, mobile, largest in cases:
+        for size, ratio, largest in cases:
             with self.subTest(size=size, ratio=ratio):
-                page.emulate(size, ratio, mobile)
-                page.wait_for(lambda: offers(page, largest),
-                              f"the view menu of {size} at {ratio}", timeout=5)
+                self.resize(page, size, ratio)
+                self.assertEqual(self.enabled(page), [z <= largest for z in range(1, 5)])
         # A phone's page is laid out for a finger, at no size of the menu's.
         with self.subTest(size="a phone"):
             phone = self.open((390, 844), 3, mobile=True)
-            self.assertTrue(offers(phone, 1))
+            self.assertEqual(self.enabled(phone), [True, False, False, False])
             self.assertEqual(self.checked(phone), [])
 
         # The largest that fits, chosen, is checked; Ctrl++ goes no further. In
         # a smaller window the largest that fits there shows, and the choice
-        # holds for a larger one again.
+        # holds for a larger one again, even one where 4倍 fits.
         width = lambda: page.js("return document.getElementById('battle_area').width")
-        page.emulate((1300, 1000), 1)
-        page.wait_for(lambda: offers(page, 3), "the view menu of 1300 × 1000")
+        self.resize(page, (1300, 1000))
         page.choose("view_menu", "zoom_3")
         self.assertEqual(self.checked(page), ["zoom_3"])
         press(page, "+", CTRL | SHIFT)
         self.assertEqual(self.checked(page), ["zoom_3"])
         self.assertEqual(width(), 1200)
-        page.emulate((900, 700), 1)
-        page.wait_for(lambda: self.checked(page) == ["zoom_2"], "2倍 in the smaller window")
+        self.resize(page, (900, 700))
+        self.assertEqual(self.checked(page), ["zoom_2"], "2倍 in the smaller window")
         self.assertEqual(self.enabled(page), [True, True, False, False])
-        page.emulate((1300, 1000), 1)
-        page.wait_for(lambda: self.checked(page) == ["zoom_3"], "3倍 again")
+        self.resize(page, (1300, 1000))
+        self.assertEqual(self.checked(page), ["zoom_3"], "3倍 again")
         self.assertEqual(width(), 1200)
+        self.resize(page, (1800, 1400))
+        self.assertEqual(self.checked(page), ["zoom_3"], "where 4倍 fits: Ctrl++ chose none")
         # Nothing is kept yet to write to a file; a file can always be read.
         disabled = "return document.getElementById(arguments[0]).getAttribute('aria-disabled')"
         self.assertEqual(page.js(disabled, "export_item"), "true")
@@ -106,7 +116,16 @@ class MenusTest(unittest.TestCase):
         page.driver.find_element("id", "score_readout").click()
         self.assertFalse(is_open(), "a click elsewhere closes it")
 
+        # A finger put down on the battle area takes no focus from the menu.
+        page.cdp("Emulation.setTouchEmulationEnabled", {"enabled": True, "maxTouchPoints": 5})
         title().click()
+        page.touch("touchStart", [(200, 100)])
+        self.assertFalse(is_open(), "a finger elsewhere closes it")
+        page.touch("touchCancel", [])
+
+        title().click()
+        press(page, "ArrowDown")
+        self.assertEqual(page.js("return document.activeElement.id"), "start_over_item")
         press(page, "Escape")
         self.assertFalse(is_open(), "Escape closes it")
         self.assertEqual(page.js("return document.activeElement.id"), "data_menu",

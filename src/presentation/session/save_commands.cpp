@@ -89,8 +89,7 @@ void GameSession::ask_to_load_file(SaveFileText file) {
 // folder it was looked for in; a file the player picked was not looked for.
 void GameSession::load(const SaveFileText& file, bool kept) {
     const auto refuse = [&](std::string message, MessageIcon icon) {
-        put_up(
-            {kept ? looked_in(host_, std::move(message)) : std::move(message), kLoadTitle, icon});
+        put_up({kept ? looked_in(host_, message) : std::move(message), kLoadTitle, icon});
     };
     const FileProblem problem =
         file.problem == FileProblem::None && file.bytes.size() > kMostSaveBytes
