@@ -69,10 +69,11 @@ class LabelsTest(unittest.TestCase):
                 farthest, beyond = self.measure(page, START_OVER, 63, 1)
                 self.assertLessEqual(farthest, LABEL_HEIGHT, f"{beyond} starts beyond")
         with self.subTest(stage=30):
+            # The kept save, which each start loads again: an import would
+            # leave it as it was.
             page = self.open(5)
-            page.import_file(self.save)
-            page.answer(yes=True)
-            self.assertTrue(page.wait_idle()["refit"])
+            page.js("localStorage.setItem('cirrovane/spdata.txt', arguments[0])",
+                    self.save.read_bytes().decode())
             farthest, beyond = self.measure(page, SET_OUT, 250, 30)
             self.assertLessEqual(farthest, LABEL_HEIGHT, f"{beyond} starts beyond")
 
