@@ -26,6 +26,7 @@
 #include <variant>
 
 #include "dump.h"
+#include "input_kinds.h"
 #include "savefile/save_file.h"
 #include "scripted_host.h"
 #include "session/game_session.h"
@@ -97,32 +98,7 @@ class Player {
 };
 
 std::string describe(const Input& input) {
-    static const char* const kinds[] = {
-        "click",
-        "pointer",
-        "buy",
-        "confirm",
-        "next-stage",
-        "save",
-        "load",
-        "start-over",
-        "quit",
-        "speed",
-        "repair-kit",
-        "booster",
-        "shell",
-        "cursor",
-        "order-at-cursor",
-        "answer",
-        "sight",
-        "sight-lifted",
-        "sight-withdrawn",
-        "export",
-        "load-file",
-        "new-version",
-    };
-    static_assert(std::size(kinds) == std::variant_size_v<Input>);
-    std::string text = kinds[input.index()];
+    std::string text = input_kind(input);
     if (const auto* c = std::get_if<BattleClick>(&input))
         text += " " + std::to_string(c->at.x) + " " + std::to_string(c->at.y);
     if (const auto* m = std::get_if<PointerMoved>(&input))

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "game/web_game.h"
+#include "input_kinds.h"
 #include "playback/browser_timers.h"
 #include "savefile/save_file.h"
 #include "window/json_record.h"
@@ -45,32 +46,7 @@ std::string hex_of(const std::string& bytes) {
 // An input as a line: what it is, then its numbers, the reals to the last
 // bit of a float, and a file's bytes.
 std::string line_of(const Input& input) {
-    static const char* const kinds[] = {
-        "click",
-        "pointer",
-        "buy",
-        "confirm",
-        "next-stage",
-        "save",
-        "load",
-        "start-over",
-        "quit",
-        "speed",
-        "repair-kit",
-        "booster",
-        "shell",
-        "cursor",
-        "order-at-cursor",
-        "answer",
-        "sight",
-        "sight-lifted",
-        "sight-withdrawn",
-        "export",
-        "load-file",
-        "new-version",
-    };
-    static_assert(std::size(kinds) == std::variant_size_v<Input>);
-    std::string line = kinds[input.index()];
+    std::string line = input_kind(input);
     const auto number = [&line](double v) {
         line += ' ';
         add_number(line, v);
