@@ -2,8 +2,7 @@
 """The page as outside checkers see it: axe-core's accessibility rules at
 each size the page is laid out for, with a mouse and with a finger, and
 Lighthouse's mobile run. The shipped site is served as a real host serves
-it: gzipped where that is smaller, the page and the service worker checked
-again on every visit, the rest kept for a day.
+it: gzipped where that is smaller, with play-web.sh's caching headers.
 
 Usage: audit.py SITE_FOLDER AUDIT_TOOLS_FOLDER (with axe-core and lighthouse
 installed in its node_modules). Prints one table.
@@ -19,8 +18,11 @@ import sys
 import tempfile
 import threading
 
-sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[2] / "tests" / "web"))
+ROOT = pathlib.Path(__file__).resolve().parents[2]
+sys.path.insert(0, str(ROOT / "tests" / "web"))
+sys.path.insert(0, str(ROOT / "scripts"))
 from page_driver import CHROMIUM, Page, free_port  # noqa: E402
+from serve_site import caching_headers  # noqa: E402
 
 SIZES = [("360 x 640 at 2, touch", (360, 640), 2, True),
          ("390 x 844 at 3, touch", (390, 844), 3, True),
@@ -29,8 +31,6 @@ SIZES = [("360 x 640 at 2, touch", (360, 640), 2, True),
          ("768 x 1024 at 2, touch", (768, 1024), 2, True),
          ("1280 x 800 at 1, a mouse", (1280, 800), 1, False),
          ("900 x 700 at 1, a mouse", (900, 700), 1, False)]
-# Checked on every visit; the rest may be kept.
-REVALIDATED = {"", "index.html", "sw.js", "manifest.webmanifest"}
 
 
 def serve(folder):
@@ -52,8 +52,8 @@ def serve(folder):
             if path.suffix == ".wasm":
                 kind = "application/wasm"
             self.send_header("Content-Type", kind)
-            self.send_header("Cache-Control", "no-cache" if name in REVALIDATED
-                             else "public, max-age=86400")
+            for header, value in caching_headers(self.path.split("?")[0]).items():
+                self.send_header(header, value)
             if zipped:
                 body = packed
                 self.send_header("Content-Encoding", "gzip")
