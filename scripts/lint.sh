@@ -3,10 +3,9 @@
 # ShellCheck over every shell script, pyflakes over every Python file, ESLint
 # over the page's JavaScript, and the links of the README and docs/. Fails on
 # any finding; a finding is mended, or silenced where it stands with a line
-# saying why. ESLint is
-# pinned in tools/lint and installed there (npm ci) on first use; the other
-# two are Debian's, from scripts/deps.sh's test list. Exits 77 (the test is
-# skipped) when one of them is not installed.
+# saying why. ESLint is pinned in tools/lint and installed there (npm ci) on
+# first use; the other two are Debian's, from scripts/deps.sh's test list.
+# Exits 77 (the test is skipped) when one of them is not installed.
 #
 #   scripts/lint.sh
 #   CIRROVANE_ESLINT=report scripts/lint.sh   ESLint's findings are shown only
