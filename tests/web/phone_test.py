@@ -203,11 +203,18 @@ class PhoneTest(unittest.TestCase):
         page.touch("touchEnd", [])
         self.assertTrue(page.game()["playing"], "lifted on the battle area, the order")
 
-    # At 2.745 device pixels a pixel of the game, the area is drawn at 3 and
+    # At 2.715 device pixels a pixel of the game, the area is drawn at 3 and
     # smoothed down: each pixel of a picture is an even block, with at most a
-    # one-pixel blended edge on each side.
+    # one-pixel blended edge on each side. So it stays when the page is laid
+    # out again the same, as a phone's bars coming and going do.
     def test_sharp_pixels_at_a_scale_that_is_not_whole(self):
         page = self.open((390, 844), 3, seed=21)
+        page.js("dispatchEvent(new Event('resize'))")
+        page.settle()
+        shown = page.js("const c = document.getElementById('battle_area');"
+                        "const strip = parseFloat(getComputedStyle(c).paddingBottom);"
+                        "return [c.clientWidth, c.clientHeight - strip];")
+        self.assertEqual(shown[1] * 2, shown[0], "the area keeps its shape")
         # Without the keys' crosshair, which stands on the player's ship.
         page.js("document.activeElement.blur()")
         ratio = page.js("return devicePixelRatio")

@@ -54,13 +54,14 @@ void paint_item(const DrawItem& item, int s) {
 
 void BattleCanvas::attach() { attach_canvas(kBattleArea, kBattleWidth, kBattleHeight); }
 
+// The page has just placed the canvas's box from its layout, without the
+// strip: its shown size is set again every time, even when nothing changed,
+// or a second placing of the same layout would squash the area into it. Only
+// a new scale clears the backing store and needs a paint.
 void BattleCanvas::set_scale(int scale, int width, int height, int strip) {
-    if (scale == scale_ && width == width_ && height == height_ && strip == strip_) return;
-    scale_ = scale;
-    width_ = width;
-    height_ = height;
-    strip_ = strip;
     size_canvas(kBattleWidth * scale, kBattleHeight * scale, width, height, strip);
+    if (scale == scale_) return;
+    scale_ = scale;
     stale_ = true;
     paint();
 }

@@ -16,7 +16,7 @@ class BattleCanvas {
     void render(const BattleAreaModel& model);
     // The backing store at `scale` device pixels per pixel of the game,
     // shown in a box of the page's pixels, with a strip under it where a
-    // finger still aims.
+    // finger still aims. Called after each placing of the page's controls.
     void set_scale(int scale, int width, int height, int strip);
     // The pictures and the font have arrived: the area can be drawn as it is.
     void set_ready();
@@ -35,7 +35,6 @@ class BattleCanvas {
     DrawList painted_;
     bool have_model_ = false;
     int scale_ = 0;
-    int width_ = 0, height_ = 0, strip_ = -1;
     bool ready_ = false;
     bool focused_ = false;
     bool stale_ = true;  // something besides the list changed since the last paint
