@@ -313,16 +313,16 @@ void check_battle_area(const GameState& st, const BattleAreaModel& area, Problem
                                     label.left + static_cast<float>(label_width(label.text)),
                                     label.top + kLabelHeight};
     };
+    const auto by_its_ship = [&area](int s) {
+        const auto k = static_cast<std::size_t>(s);
+        return area.ship_labels[k].top == area.ships[k].top;
+    };
     for (int a = 0; a < kShipSlots; ++a) {
         for (int b = a + 1; b < kShipSlots; ++b) {
             if (!area.ship_labels[static_cast<std::size_t>(a)].shown ||
                 !area.ship_labels[static_cast<std::size_t>(b)].shown)
                 continue;
             const auto ba = box_of(a), bb = box_of(b);
-            const auto by_its_ship = [&area](int slot) {
-                const auto k = static_cast<std::size_t>(slot);
-                return area.ship_labels[k].top == area.ships[k].top;
-            };
             p(!(ba[0] < bb[2] && bb[0] < ba[2] && ba[1] < bb[3] && bb[1] < ba[3]) ||
                   by_its_ship(a) || by_its_ship(b),
               num("a label covers another, in slot ", b));
